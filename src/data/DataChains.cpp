@@ -1,0 +1,90 @@
+#include "DataChains.h"
+
+#include "FatalDataError.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace DataFiles {
+namespace {
+std::unique_ptr<QIODevice> openFile(const QString &path)
+{
+    auto file = std::make_unique<QFile>(path);
+    // Unbuffered: the chain's read-ahead is the only buffer.
+    if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return nullptr;
+    return file;
+}
+
+Opener &currentOpener()
+{
+    static Opener opener = openFile;
+    return opener;
+}
+} // namespace
+
+QString builtIn(const QString &fileName) { return QStringLiteral(":/data/") + fileName; }
+
+Opener setOpener(Opener opener)
+{
+    Opener previous = currentOpener();
+    currentOpener() = opener ? std::move(opener) : Opener(openFile);
+    return previous;
+}
+
+std::unique_ptr<QIODevice> open(const QString &path) { return currentOpener()(path); }
+
+} // namespace DataFiles
+
+ScrambledStream::ScrambledStream(std::unique_ptr<QIODevice> device, int readAhead)
+    : ScrambledStream(std::make_unique<DeviceInputStream>(std::move(device)), readAhead)
+{
+}
+
+ScrambledStream::ScrambledStream(std::unique_ptr<InputStream> source, int readAhead)
+{
+    auto descrambler =
+        std::make_unique<Descrambler>(std::make_unique<ReadAheadStream>(std::move(source), readAhead));
+    m_descrambler = descrambler.get();
+    m_inflater = std::make_unique<InflaterStream>(std::move(descrambler));
+}
+
+TextChain::TextChain(std::unique_ptr<ScrambledStream> stream)
+    : m_stream(std::move(stream))
+    , m_lines(m_stream->plain())
+{
+}
+
+DataChain::DataChain(std::unique_ptr<ScrambledStream> stream)
+    : m_stream(std::move(stream))
+    , m_reader(m_stream->plain())
+{
+}
+
+std::unique_ptr<TextChain> openTextChain(const QString &path, int readAhead)
+{
+    auto device = DataFiles::open(path);
+    if (!device)
+        return nullptr;
+    return std::make_unique<TextChain>(std::make_unique<ScrambledStream>(std::move(device), readAhead));
+}
+
+std::unique_ptr<DataChain> openDataChain(const QString &path, int readAhead)
+{
+    auto device = DataFiles::open(path);
+    if (!device)
+        return nullptr;
+    return std::make_unique<DataChain>(std::make_unique<ScrambledStream>(std::move(device), readAhead));
+}
+
+std::unique_ptr<DataChain> openCharInfoChain()
+{
+    const QString local = QStringLiteral("h.db3");
+    if (QFileInfo::exists(local)) {
+        auto chain = openDataChain(local, DataFiles::workingFolderReadAhead);
+        if (!chain)
+            fatalDataError();
+        return chain;
+    }
+    return openDataChain(DataFiles::builtIn(local), DataFiles::readAhead);
+}

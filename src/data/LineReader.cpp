@@ -1,0 +1,61 @@
+#include "LineReader.h"
+
+namespace {
+constexpr qint64 kChunk = 8192;
+}
+
+LineReader::LineReader(InputStream &source)
+    : m_source(source)
+{
+}
+
+bool LineReader::fill()
+{
+    if (m_atEnd)
+        return false;
+    m_buffer.remove(0, m_pos);
+    m_pos = 0;
+    const qsizetype old = m_buffer.size();
+    m_buffer.resize(old + kChunk);
+    qint64 n = 0;
+    while (n == 0)
+        n = m_source.read(m_buffer.data() + old, kChunk);
+    if (n == InputStream::EndOfData) {
+        m_buffer.resize(old);
+        m_atEnd = true;
+        return false;
+    }
+    m_buffer.resize(old + n);
+    return true;
+}
+
+std::optional<QString> LineReader::readLine()
+{
+    qsizetype scanFrom = m_pos;
+    for (;;) {
+        if (m_skipLineFeed && m_pos < m_buffer.size()) {
+            if (m_buffer.at(m_pos) == '\n')
+                ++m_pos;
+            m_skipLineFeed = false;
+            scanFrom = m_pos;
+        }
+        for (qsizetype i = scanFrom; i < m_buffer.size(); ++i) {
+            const char c = m_buffer.at(i);
+            if (c == '\n' || c == '\r') {
+                QString line = QString::fromUtf8(m_buffer.constData() + m_pos, i - m_pos);
+                m_pos = i + 1;
+                m_skipLineFeed = (c == '\r');
+                return line;
+            }
+        }
+        const qsizetype scanned = m_buffer.size() - m_pos;
+        if (!fill()) {
+            if (m_pos >= m_buffer.size())
+                return std::nullopt;
+            QString line = QString::fromUtf8(m_buffer.constData() + m_pos, m_buffer.size() - m_pos);
+            m_pos = m_buffer.size();
+            return line;
+        }
+        scanFrom = m_pos + scanned;
+    }
+}
