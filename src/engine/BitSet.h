@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <bit>
+#include <cstdint>
+#include <vector>
+
+// A growable set of bit indices in 64-bit words. The word count is part of the saved-version
+// format: a set made for n bits holds n / 64 + 1 words when n is a multiple of 64 and n / 64 + 2
+// otherwise; setting a bit beyond the last word grows the set to exactly the words needed.
+class BitSet {
+public:
+    BitSet() = default;
+    explicit BitSet(std::vector<quint64> words)
+        : m_words(std::move(words))
+    {
+    }
+
+    static BitSet forBits(qsizetype bits);
+
+    bool test(qsizetype i) const
+    {
+        const auto w = size_t(i >> 6);
+        return i >= 0 && w < m_words.size() && (m_words[w] >> (i & 63) & 1u);
+    }
+    void set(qsizetype i);
+    void reset(qsizetype i)
+    {
+        const auto w = size_t(i >> 6);
+        if (i >= 0 && w < m_words.size())
+            m_words[w] &= ~(quint64(1) << (i & 63));
+    }
+    void assign(qsizetype i, bool value) { value ? set(i) : reset(i); }
+
+    // Number of set bits.
+    qsizetype count() const;
+    qsizetype wordCount() const { return qsizetype(m_words.size()); }
+    const std::vector<quint64> &words() const { return m_words; }
+    std::vector<quint64> &words() { return m_words; }
+
+    // Clears every bit at or beyond `bits`, keeping the word count.
+    void clearFrom(qsizetype bits);
+
+    template <typename F> void forEachSetBit(F &&f) const
+    {
+        for (size_t w = 0; w < m_words.size(); ++w) {
+            quint64 word = m_words[w];
+            while (word) {
+                f(qsizetype(w * 64 + size_t(std::countr_zero(word))));
+                word &= word - 1;
+            }
+        }
+    }
+
+    // Equal word vectors (the word count counts, as it does in the files).
+    bool operator==(const BitSet &other) const = default;
+
+private:
+    std::vector<quint64> m_words;
+};

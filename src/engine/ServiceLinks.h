@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// The addresses of the online service's pages. The program never fetches them itself; the
+// embedded or the default browser does.
+namespace ServiceLinks {
+
+// Build settings (CMake cache variables), with documented defaults.
+QString serviceBase(); // scheme and host, no trailing slash
+QString gateDomain();  // channel gate hosts are <channel>.<gateDomain>
+QString supportContact();
+
+// Four lower-case hex digits of the code unit: 水 -> "6c34", ★ -> "2605".
+QString hex4(QChar c);
+// Unreserved characters (A-Z a-z 0-9 - . _ ~) stay, every other byte of the UTF-8 is %XX.
+QString percentEncode(const QString &text);
+// Letters, digits and "-", not empty, at most 63 characters, not starting or ending with "-".
+bool isHostLabel(const QString &text);
+// "05" for 5, "12" for 12.
+QString twoDigits(int value);
+
+// Gate of a resumed project: serviceBase + "/gate". Gate of a generated project:
+// "http://" + channel + "." + gateDomain + "/gate" when the channel is a valid host label, else
+// the resumed form.
+QString gateUrl(bool channelGate, const QString &channelCode);
+
+QString quickStartUrl(const QString &channelCode);
+QString baziUrl(const QString &channelCode, QChar bestElementChar);
+// names: given names of one or two characters each.
+QString expertReviewUrl(const QString &channelCode, const QStringList &names, qint32 random);
+QString reviewHomeUrl(const QString &channelCode, qint32 random);
+
+// The random source behind "?rand=": a new pseudo-random signed 32-bit number per address.
+// Replaceable for tests.
+using RandomSource = std::function<qint32()>;
+RandomSource setRandomSource(RandomSource source); // empty restores the default
+qint32 nextRandom();
+
+} // namespace ServiceLinks
