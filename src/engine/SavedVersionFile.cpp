@@ -1,0 +1,131 @@
+#include "SavedVersionFile.h"
+
+#include <QIODevice>
+#include <QtEndian>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr char kHeader[] = {char(0xAC), char(0xED), 0x00, 0x05};
+
+// Items 1 to 4 of the class description: object and class markers, the class name "bC".
+constexpr char kClassStart[] = {0x73, 0x72, 0x00, 0x02, 'b', 'C'};
+// Items 6 to 15 after the 8-byte class version: flags, the one field "[a" of type "L[J;", end of
+// the description, no parent class, then the 4-byte data block that carries the word count.
+constexpr char kClassRest[] = {0x03, 0x00, 0x01, '[', 0x00, 0x01, 'a',  0x74, 0x00,
+                               0x04, 'L',  '[',  'J', ';',  0x78, 0x70, 0x77, 0x04};
+constexpr char kWordBlock[] = {0x77, 0x08};
+constexpr char kEndData = 0x78;
+constexpr qint64 kClassVersion = 1;
+
+template <size_t N> void append(QByteArray &out, const char (&bytes)[N]) {
+    out.append(bytes, qsizetype(N));
+}
+
+template <typename T> void appendBigEndian(QByteArray &out, T value) {
+    std::array<char, sizeof(T)> buf;
+    qToBigEndian(value, buf.data());
+    out.append(buf.data(), qsizetype(buf.size()));
+}
+
+void appendObject(QByteArray &out, const BitSet &set) {
+    append(out, kClassStart);
+    appendBigEndian<qint64>(out, kClassVersion);
+    append(out, kClassRest);
+    appendBigEndian<qint32>(out, qint32(set.wordCount()));
+    for (quint64 word : set.words()) {
+        append(out, kWordBlock);
+        appendBigEndian<quint64>(out, word);
+    }
+    out.append(kEndData);
+}
+
+// Reads exact byte counts from the device; any shortfall or mismatch fails the whole read.
+class Reader {
+public:
+    explicit Reader(QIODevice &in)
+        : m_in(in) {}
+
+    bool readExact(char *dst, qint64 n) {
+        while (n > 0) {
+            const qint64 got = m_in.read(dst, n);
+            if (got <= 0)
+                return false;
+            dst += got;
+            n -= got;
+        }
+        return true;
+    }
+
+    template <size_t N> bool expect(const char (&bytes)[N]) {
+        std::array<char, N> buf;
+        return readExact(buf.data(), qint64(N)) && std::equal(buf.begin(), buf.end(), bytes);
+    }
+
+    template <typename T> std::optional<T> bigEndian() {
+        std::array<char, sizeof(T)> buf;
+        if (!readExact(buf.data(), qint64(buf.size())))
+            return std::nullopt;
+        return qFromBigEndian<T>(buf.data());
+    }
+
+    std::optional<BitSet> object() {
+        if (!expect(kClassStart))
+            return std::nullopt;
+        // The class version is part of the description but old and new files alike are read.
+        if (!bigEndian<qint64>())
+            return std::nullopt;
+        if (!expect(kClassRest))
+            return std::nullopt;
+        const auto count = bigEndian<qint32>();
+        if (!count || *count < 0)
+            return std::nullopt;
+        // Grow word by word: the stored count alone must not decide how much memory we take.
+        std::vector<quint64> words;
+        for (qint32 i = 0; i < *count; ++i) {
+            if (!expect(kWordBlock))
+                return std::nullopt;
+            const auto word = bigEndian<quint64>();
+            if (!word)
+                return std::nullopt;
+            words.push_back(*word);
+        }
+        char end = 0;
+        if (!readExact(&end, 1) || end != kEndData)
+            return std::nullopt;
+        return BitSet(std::move(words));
+    }
+
+private:
+    QIODevice &m_in;
+};
+
+} // namespace
+
+namespace SavedVersionFile {
+
+QByteArray encode(const BitSet &selection, const BitSet &elementMask) {
+    QByteArray out;
+    out.reserve(4 + 2 * 37 + 10 * (selection.wordCount() + elementMask.wordCount()));
+    append(out, kHeader);
+    appendObject(out, selection);
+    appendObject(out, elementMask);
+    return out;
+}
+
+std::optional<SavedMasks> read(QIODevice &in) {
+    Reader reader(in);
+    if (!reader.expect(kHeader))
+        return std::nullopt;
+    auto selection = reader.object();
+    if (!selection)
+        return std::nullopt;
+    auto elementMask = reader.object();
+    if (!elementMask)
+        return std::nullopt;
+    return SavedMasks{std::move(*selection), std::move(*elementMask)};
+}
+
+} // namespace SavedVersionFile

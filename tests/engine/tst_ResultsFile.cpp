@@ -1,0 +1,257 @@
+#include "engine/ResultsFile.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// Hands out at most `chunk` bytes per read, so line ends fall across read boundaries.
+class ChunkedDevice : public QIODevice {
+public:
+    ChunkedDevice(QByteArray data, qint64 chunk, qint64 failAt = -1)
+        : m_data(std::move(data))
+        , m_chunk(chunk)
+        , m_failAt(failAt) {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override {
+        if (m_failAt >= 0 && m_pos >= m_failAt)
+            return -1;
+        qint64 n = std::min({maxSize, m_chunk, qint64(m_data.size()) - m_pos});
+        if (m_failAt >= 0)
+            n = std::min(n, m_failAt - m_pos);
+        memcpy(data, m_data.constData() + m_pos, size_t(n));
+        m_pos += n;
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_data;
+    qint64 m_chunk;
+    qint64 m_failAt;
+    qint64 m_pos = 0;
+};
+
+QByteArray readAll(const QString &path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<cannot open>");
+}
+
+} // namespace
+
+class tst_ResultsFile : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void readLines_data();
+    void readLines();
+    void readLinesAcrossSmallReads_data();
+    void readLinesAcrossSmallReads();
+    void readErrorKeepsEarlierLines();
+    void appendLine_data();
+    void appendLine();
+    void appendCreatesFileInUtf8();
+    void appendFailures_data();
+    void appendFailures();
+    void writeFileAtomically_data();
+    void writeFileAtomically();
+    void writeFailures_data();
+    void writeFailures();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void tst_ResultsFile::init() {
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+}
+
+void tst_ResultsFile::readLines_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+
+    const QString a = QStringLiteral("0315-093000 全家");
+    const QString b = QStringLiteral("0316-101010 爸爸 和 妈妈");
+    const QByteArray au = a.toUtf8(), bu = b.toUtf8();
+    QTest::newRow("empty file") << QByteArray() << QStringList();
+    QTest::newRow("LF") << au + "\n" + bu + "\n" << QStringList{a, b};
+    QTest::newRow("CRLF") << au + "\r\n" + bu + "\r\n" << QStringList{a, b};
+    QTest::newRow("CR") << au + "\r" + bu + "\r" << QStringList{a, b};
+    QTest::newRow("mixed ends") << au + "\r\n" + bu + "\n" + au + "\r" << QStringList{a, b, a};
+    QTest::newRow("last line without end") << au + "\n" + bu << QStringList{a, b};
+    QTest::newRow("single line without end") << au << QStringList{a};
+    QTest::newRow("empty lines are entries") << "\n" + au + "\n\n" << QStringList{"", a, ""};
+    QTest::newRow("only a line end") << QByteArray("\n") << QStringList{""};
+    QTest::newRow("CR CR is two lines") << QByteArray("\r\r") << QStringList{"", ""};
+    QTest::newRow("LF CR is two lines") << QByteArray("x\n\ry") << QStringList{"x", "", "y"};
+    QTest::newRow("CR LF LF") << QByteArray("x\r\n\n") << QStringList{"x", ""};
+    QTest::newRow("empty label keeps its blank")
+        << QByteArray("0315-093000 \n") << QStringList{"0315-093000 "};
+    QTest::newRow("invalid UTF-8 replaced") << QByteArray("a\xff"
+                                                          "b\n")
+                                            << QStringList{QStringLiteral("a\uFFFDb")};
+}
+
+void tst_ResultsFile::readLines() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    QCOMPARE(ResultsFile::readLines(buffer), lines);
+}
+
+void tst_ResultsFile::readLinesAcrossSmallReads_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qint64>("chunk");
+    QTest::addColumn<QStringList>("lines");
+
+    const QString a = QStringLiteral("0315-093000 全家");
+    // "全" is three bytes: with one-byte reads the UTF-8 of a character is split too.
+    QTest::newRow("CRLF split, 1-byte reads")
+        << (a + "\r\n" + a).toUtf8() << qint64(1) << QStringList{a, a};
+    const QByteArray ab = QByteArray("ab\r\ncd\r\n");
+    QTest::newRow("CR ends a read") << ab << qint64(3) << QStringList{"ab", "cd"};
+    QTest::newRow("final CR ends a read") << ab << qint64(7) << QStringList{"ab", "cd"};
+    QByteArray longLine(5000, 'x');
+    QTest::newRow("CRLF across the 4096 boundary")
+        << longLine.left(4095) + "\r\nz" << qint64(1 << 20)
+        << QStringList{QString(longLine.left(4095)), "z"};
+}
+
+void tst_ResultsFile::readLinesAcrossSmallReads() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(qint64, chunk);
+    QFETCH(QStringList, lines);
+    ChunkedDevice device(bytes, chunk);
+    QCOMPARE(ResultsFile::readLines(device), lines);
+}
+
+void tst_ResultsFile::readErrorKeepsEarlierLines() {
+    ChunkedDevice device("one\ntwo\nthr", 2, 10);
+    QCOMPARE(ResultsFile::readLines(device), (QStringList{"one", "two"}));
+}
+
+void tst_ResultsFile::appendLine_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+
+    const QByteArray line = QStringLiteral("0315-093000 全家").toUtf8();
+    QTest::newRow("absent file") << QByteArray() << line + "\n";
+    QTest::newRow("after LF lines") << QByteArray("a\nb\n") << "a\nb\n" + line + "\n";
+    QTest::newRow("after CRLF lines") << QByteArray("a\r\n") << "a\r\n" + line + "\n";
+    // The existing last line has no end: it must stay an entry of its own.
+    QTest::newRow("after an unended line") << QByteArray("a") << "a\n" + line + "\n";
+}
+
+void tst_ResultsFile::appendLine() {
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    if (!before.isEmpty()) {
+        QFile f("results");
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(before);
+    }
+    QString error;
+    QVERIFY(ResultsFile::appendLine("results", QStringLiteral("0315-093000 全家"), &error));
+    QVERIFY(error.isEmpty());
+    QCOMPARE(readAll("results"), after);
+}
+
+void tst_ResultsFile::appendCreatesFileInUtf8() {
+    QString error;
+    QVERIFY(ResultsFile::appendLine("results", QStringLiteral("0101-000000 妈妈"), &error));
+    QVERIFY(ResultsFile::appendLine("results", QStringLiteral("0101-000001 "), &error));
+    QFile f("results");
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(ResultsFile::readLines(f),
+             (QStringList{QStringLiteral("0101-000000 妈妈"), QStringLiteral("0101-000001 ")}));
+}
+
+void tst_ResultsFile::appendFailures_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("parent is a regular file") << "plain/results"
+                                              << "0101-000000 a";
+    QTest::newRow("path is a folder") << "folder"
+                                      << "0101-000000 a";
+    QTest::newRow("line feed in the line") << "results"
+                                           << "0101-000000 a\n0101-000000 b";
+    QTest::newRow("carriage return in the line") << "results"
+                                                 << "0101-000000 a\rb";
+}
+
+void tst_ResultsFile::appendFailures() {
+    QFETCH(QString, path);
+    QFETCH(QString, line);
+    QFile plain("plain");
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    QVERIFY(QDir().mkdir("folder"));
+
+    QString error;
+    QVERIFY(!ResultsFile::appendLine(path, line, &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(!QFile::exists("results"));
+}
+
+void tst_ResultsFile::writeFileAtomically_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("existing");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("new file in existing folder")
+        << "saved/0315-093000" << false << QByteArray("\xAC\xED\x00\x05", 4);
+    QTest::newRow("replaces an existing file") << "saved/0315-093000" << true << QByteArray("new");
+    QTest::newRow("creates the missing folder") << "fresh/0315-093000" << false << QByteArray("x");
+    QTest::newRow("empty content") << "saved/empty" << false << QByteArray();
+}
+
+void tst_ResultsFile::writeFileAtomically() {
+    QFETCH(QString, path);
+    QFETCH(bool, existing);
+    QFETCH(QByteArray, bytes);
+    QVERIFY(QDir().mkdir("saved"));
+    if (existing) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("a longer old content that must not survive");
+    }
+    QString error;
+    QVERIFY2(ResultsFile::writeFileAtomically(path, bytes, &error), qPrintable(error));
+    QCOMPARE(readAll(path), bytes);
+    // No temporary file is left beside it.
+    QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+void tst_ResultsFile::writeFailures_data() {
+    QTest::addColumn<QString>("path");
+    QTest::newRow("parent is a regular file") << "plain/0315-093000";
+    QTest::newRow("ancestor is a regular file") << "plain/saved/0315-093000";
+    QTest::newRow("path is a folder") << "folder";
+}
+
+void tst_ResultsFile::writeFailures() {
+    QFETCH(QString, path);
+    QFile plain("plain");
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.write("keep");
+    plain.close();
+    QVERIFY(QDir().mkdir("folder"));
+
+    QString error;
+    QVERIFY(!ResultsFile::writeFileAtomically(path, "data", &error));
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(readAll("plain"), QByteArray("keep"));
+    QVERIFY(QFileInfo("folder").isDir());
+}
+
+QTEST_GUILESS_MAIN(tst_ResultsFile)
+#include "tst_ResultsFile.moc"
