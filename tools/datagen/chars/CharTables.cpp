@@ -1,0 +1,275 @@
+#include "CharTables.h"
+
+#include "HandLists.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSet>
+
+#include <algorithm>
+
+CharTablesInputs CharTablesInputs::defaults(const QString &sharedData) {
+    CharTablesInputs in;
+    in.unihanFolder = QStringLiteral("/usr/share/unicode");
+    in.jiebaDictionary = QStringLiteral("/usr/lib/python3/dist-packages/jieba/dict.txt");
+    in.corpusFolder = sharedData + QStringLiteral("/names-cyy");
+    in.surnameFile = sharedData + QStringLiteral("/surnames-wainshine/family_names_1k.tsv");
+    in.openccConfig = QStringLiteral("s2t.json");
+    return in;
+}
+
+QString CharTablesInputs::missing() const {
+    if (!QFileInfo::exists(unihanFolder + QStringLiteral("/Unihan_RadicalStrokeCounts.txt.bz2")) &&
+        !QFileInfo::exists(unihanFolder + QStringLiteral("/Unihan_RadicalStrokeCounts.txt")))
+        return QStringLiteral("Unihan files in %1 (package unicode-data)").arg(unihanFolder);
+    if (!QFileInfo::exists(jiebaDictionary))
+        return QStringLiteral("%1 (package python3-jieba)").arg(jiebaDictionary);
+    if (QDir(corpusFolder).entryList({QStringLiteral("*.csv")}, QDir::Files).isEmpty())
+        return QStringLiteral("the name corpus %1/*.csv").arg(corpusFolder);
+    if (!QFileInfo::exists(surnameFile))
+        return QStringLiteral("the surname list %1").arg(surnameFile);
+    return {};
+}
+
+CharTables::CharTables(CharTablesInputs inputs)
+    : m_inputs(std::move(inputs)) {}
+
+bool CharTables::build() {
+    if (!m_unihan.load(m_inputs.unihanFolder)) {
+        m_error = m_unihan.error();
+        return false;
+    }
+    if (!m_forms.open(m_inputs.openccConfig)) {
+        m_error = m_forms.error();
+        return false;
+    }
+    if (!m_surnames.load(m_inputs.surnameFile)) {
+        m_error = m_surnames.error();
+        return false;
+    }
+    if (!m_corpus.load(m_inputs.corpusFolder, m_surnames)) {
+        m_error = m_corpus.error();
+        return false;
+    }
+    if (!m_words.load(m_inputs.jiebaDictionary)) {
+        m_error = m_words.error();
+        return false;
+    }
+    m_strokes = std::make_unique<KangxiStrokes>(m_unihan);
+    buildDictionaries();
+    for (int sex = 0; sex < 2; ++sex)
+        m_combos[sex] = FiveGrid::table(sex == 0, m_maxStrokes[sex]);
+    buildSurnames();
+    buildRanks();
+    buildInfo();
+    return true;
+}
+
+const CharFacts &CharTables::facts(QChar c) const {
+    const auto it = m_facts.constFind(c);
+    if (it != m_facts.constEnd())
+        return it.value();
+    CharFacts f;
+    const char32_t code = c.unicode();
+    if (const UnihanEntry *own = m_unihan.find(code)) {
+        f.reading = own->mandarin;
+        f.tgh = own->tgh;
+    }
+    f.countedForm = m_forms.countedForm(code, &f.formSource);
+    if (f.reading.isEmpty()) {
+        if (const UnihanEntry *counted = m_unihan.find(f.countedForm))
+            f.reading = counted->mandarin;
+    }
+    f.strokes = m_strokes->count(code, f.countedForm);
+    f.element = ElementRule::choose(f.strokes.radical, f.reading);
+    return m_facts.insert(c, f).value();
+}
+
+void CharTables::buildDictionaries() {
+    QSet<QChar> excluded;
+    for (const Exclusion &e : HandLists::exclusions())
+        excluded.insert(QChar(char16_t(e.character)));
+    for (int sex = 0; sex < 2; ++sex) {
+        DictionaryFigures &fig = m_dictFigures[sex];
+        QList<DictEntry> &dict = m_dictionary[sex];
+        const QHash<QChar, int> &all = m_corpus.counts(sex).all;
+        fig.candidates = int(all.size());
+        for (auto it = all.cbegin(); it != all.cend(); ++it) {
+            const QChar c = it.key();
+            if (it.value() < minDictionaryCount) {
+                ++fig.belowThreshold;
+                continue;
+            }
+            const CharFacts &f = facts(c);
+            if (!f.tgh) {
+                ++fig.notTgh;
+            } else if (excluded.contains(c)) {
+                ++fig.excluded;
+            } else if (f.strokes.strokes <= 0) {
+                ++fig.noStrokes;
+            } else if (f.element.decided == ElementRule::Decided::Nothing) {
+                ++fig.noElement;
+            } else {
+                dict.append({c, it.value()});
+            }
+        }
+        std::sort(dict.begin(), dict.end(), [this](const DictEntry &a, const DictEntry &b) {
+            const int sa = facts(a.character).strokes.strokes;
+            const int sb = facts(b.character).strokes.strokes;
+            if (sa != sb)
+                return sa < sb;
+            if (a.count != b.count)
+                return a.count > b.count;
+            return a.character < b.character;
+        });
+        m_maxStrokes[sex] = dict.isEmpty() ? 0 : facts(dict.last().character).strokes.strokes;
+    }
+}
+
+void CharTables::buildSurnames() {
+    for (const QChar c : m_surnames.single()) {
+        const int strokes = facts(c).strokes.strokes;
+        if (strokes <= 0)
+            m_surnamesWithoutStrokes.append(c);
+        else if (strokes > maxSurnameStrokes)
+            m_surnamesWithoutRow.append(c);
+        else
+            m_surnameTable[strokes].append(c);
+    }
+}
+
+void CharTables::buildRanks() {
+    const QHash<QChar, int> *columns[4] = {&m_corpus.counts(1).first, &m_corpus.counts(1).last,
+                                           &m_corpus.counts(0).first, &m_corpus.counts(0).last};
+    for (int column = 0; column < 4; ++column) {
+        QList<RankedChar> &list = m_rankLists[column];
+        for (auto it = columns[column]->cbegin(); it != columns[column]->cend(); ++it) {
+            if (it.value() >= minRankCount)
+                list.append({it.key(), it.value()});
+        }
+        std::sort(list.begin(), list.end(), [](const RankedChar &a, const RankedChar &b) {
+            return a.count != b.count ? a.count > b.count : a.character < b.character;
+        });
+        for (int i = 0; i < list.size(); ++i)
+            m_ranks[list[i].character][column] = i + 1;
+    }
+}
+
+void CharTables::buildInfo() {
+    QSet<QChar> chars;
+    for (auto it = m_unihan.entries().cbegin(); it != m_unihan.entries().cend(); ++it) {
+        if (!it.value().tgh)
+            continue;
+        // The character information is keyed by one 16-bit unit.
+        if (it.key() > 0xFFFF)
+            ++m_infoSkippedWide;
+        else
+            chars.insert(QChar(char16_t(it.key())));
+    }
+    for (int sex = 0; sex < 2; ++sex) {
+        for (const DictEntry &e : m_dictionary[sex])
+            chars.insert(e.character);
+    }
+    for (const QList<QChar> &line : m_surnameTable)
+        for (const QChar c : line)
+            chars.insert(c);
+    for (const QChar c : chars) {
+        if (facts(c).strokes.strokes > 0)
+            m_infoChars.append(c);
+        else
+            ++m_infoSkippedNoStrokes;
+    }
+    std::sort(m_infoChars.begin(), m_infoChars.end());
+    const QSet<QChar> recorded(m_infoChars.cbegin(), m_infoChars.cend());
+    for (auto it = m_ranks.cbegin(); it != m_ranks.cend(); ++it) {
+        if (!recorded.contains(it.key()))
+            ++m_rankedWithoutRecord;
+    }
+}
+
+QString CharTables::explanation(QChar c) const {
+    const CharFacts &f = facts(c);
+    QString text = QString(c) + QStringLiteral("：");
+    if (!f.reading.isEmpty())
+        text += f.reading + QStringLiteral("，");
+    text += QStringLiteral("康熙笔画%1").arg(f.strokes.strokes);
+    if (f.element.decided != ElementRule::Decided::Nothing)
+        text += QStringLiteral("，五行属") + Elements::chinese(f.element.element);
+    text += QStringLiteral("。");
+    const QStringList words = m_words.words(c);
+    if (!words.isEmpty())
+        text +=
+            QStringLiteral("常见词：") + words.join(QStringLiteral("、")) + QStringLiteral("。");
+    return text;
+}
+
+std::array<int, 4> CharTables::ranks(QChar c) const {
+    return m_ranks.value(c, {0, 0, 0, 0});
+}
+
+QMap<QString, QByteArray> CharTables::files() const {
+    QMap<QString, QByteArray> out;
+    for (int sex = 0; sex < 2; ++sex) {
+        QByteArray combos;
+        for (const FiveGrid::Combo &c : m_combos[sex])
+            combos += QByteArray::number(c.s) + '_' + QByteArray::number(c.f) + '_' +
+                      QByteArray::number(c.l) + '\n';
+        out.insert(sex == 0 ? QStringLiteral("a.txt") : QStringLiteral("b.txt"), combos);
+
+        QString dict;
+        qsizetype next = 0;
+        const QList<DictEntry> &entries = m_dictionary[sex];
+        for (int strokes = 1; strokes <= m_maxStrokes[sex]; ++strokes) {
+            dict += QStringLiteral("%1画：\n").arg(strokes);
+            QStringList line;
+            for (;
+                 next < entries.size() && facts(entries[next].character).strokes.strokes == strokes;
+                 ++next) {
+                const QChar c = entries[next].character;
+                line.append(QString(c) + QLatin1Char('(') +
+                            Elements::chinese(facts(c).element.element) + QLatin1Char(')'));
+                if (line.size() == 16) {
+                    dict += line.join(QLatin1Char(' ')) + QLatin1Char('\n');
+                    line.clear();
+                }
+            }
+            if (!line.isEmpty())
+                dict += line.join(QLatin1Char(' ')) + QLatin1Char('\n');
+        }
+        out.insert(sex == 0 ? QStringLiteral("d.txt") : QStringLiteral("e.txt"), dict.toUtf8());
+    }
+
+    QString surnames;
+    for (auto it = m_surnameTable.cbegin(); it != m_surnameTable.cend(); ++it) {
+        QStringList names;
+        for (const QChar c : it.value())
+            names.append(QString(c));
+        surnames += QStringLiteral("%1画 ").arg(it.key()) + names.join(QStringLiteral("、")) +
+                    QLatin1Char('\n');
+    }
+    out.insert(QStringLiteral("f.txt"), surnames.toUtf8());
+
+    QString info;
+    for (const QChar c : m_infoChars) {
+        const std::array<int, 4> r = ranks(c);
+        info += QString(c) + QLatin1Char('\t') + explanation(c);
+        for (const int rank : r)
+            info += QLatin1Char('\t') + QString::number(rank);
+        info += QLatin1Char('\n');
+    }
+    out.insert(QStringLiteral("h.tsv"), info.toUtf8());
+    return out;
+}
+
+bool CharTables::write(const QString &folder) const {
+    QDir().mkpath(folder);
+    const QMap<QString, QByteArray> all = files();
+    for (auto it = all.cbegin(); it != all.cend(); ++it) {
+        QSaveFile f(QDir(folder).filePath(it.key()));
+        if (!f.open(QIODevice::WriteOnly) || f.write(it.value()) != it.value().size() ||
+            !f.commit())
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,260 @@
+#include "CharTablesReport.h"
+
+#include "CharTables.h"
+#include "HandLists.h"
+
+#include <QMap>
+#include <QSet>
+
+namespace {
+const char *sexName(int sex) {
+    return sex == 0 ? "girls" : "boys";
+}
+
+QString form(char32_t code) {
+    return QString::fromUcs4(&code, 1);
+}
+} // namespace
+
+CharTablesReport::CharTablesReport(const CharTables &tables)
+    : m_tables(tables) {}
+
+QString CharTablesReport::text() const {
+    return inputs() + forms() + dictionaries() + fallbacks() + ranks() + combos() + surnames() +
+           info();
+}
+
+QString CharTablesReport::inputs() const {
+    const NameCorpus &c = m_tables.corpus();
+    const NameCorpus::Skipped &s = c.skipped();
+    QString out = QStringLiteral("== name corpus\n");
+    out += QStringLiteral("files %1, rows %2\n").arg(c.files()).arg(c.rows());
+    for (int sex = 0; sex < 2; ++sex) {
+        const NameCorpus::Counts &n = c.counts(sex);
+        out += QStringLiteral("%1: %2 names used (%3 one-character, %4 two-character given "
+                              "names), %5 distinct characters\n")
+                   .arg(QLatin1String(sexName(sex)))
+                   .arg(n.names)
+                   .arg(n.oneCharacter)
+                   .arg(n.twoCharacter)
+                   .arg(n.all.size());
+    }
+    out += QStringLiteral("split after a two-character surname: %1\n").arg(c.doubleSurnames());
+    out += QStringLiteral("skipped: %1 with no surname of the list, %2 with a non-Han or wide "
+                          "character, %3 with a given name of another length, %4 with another "
+                          "gender\n")
+               .arg(s.surname)
+               .arg(s.nonHan)
+               .arg(s.shape)
+               .arg(s.sex);
+    const SurnameList &sl = m_tables.surnames();
+    out += QStringLiteral("surname list: %1 one-character, %2 two-character, %3 other entries\n\n")
+               .arg(sl.single().size())
+               .arg(sl.doubleCount())
+               .arg(sl.otherEntries());
+    return out;
+}
+
+QString CharTablesReport::forms() const {
+    QString out = QStringLiteral("== counted forms (hand-kept overrides)\n");
+    for (const FormOverride &o : HandLists::formOverrides()) {
+        const char32_t opencc = m_tables.forms().openccForm(o.character);
+        out += QStringLiteral("%1 -> %2 (OpenCC: %3%4)\n")
+                   .arg(form(o.character), form(o.form), form(opencc),
+                        opencc == o.form ? QStringLiteral(", same") : QString());
+    }
+    out += QStringLiteral("exclusions: ");
+    QStringList ex;
+    for (const Exclusion &e : HandLists::exclusions())
+        ex.append(form(e.character) + QLatin1Char(' ') + QString::fromUtf8(e.reason));
+    out += ex.join(QStringLiteral("; ")) + QStringLiteral("\n\n");
+    return out;
+}
+
+QString CharTablesReport::dictionaries() const {
+    QString out = QStringLiteral("== dictionaries\n");
+    for (int sex = 0; sex < 2; ++sex) {
+        const QList<CharTables::DictEntry> &dict = m_tables.dictionary(sex);
+        const CharTables::DictionaryFigures &f = m_tables.dictionaryFigures(sex);
+        out += QStringLiteral("%1: %2 characters, strokes 1 to %3 (of %4 distinct: %5 counted "
+                              "fewer than %6 times, %7 not in kTGH, %8 excluded, %9 without "
+                              "strokes, %10 without an element)\n")
+                   .arg(QLatin1String(sexName(sex)))
+                   .arg(dict.size())
+                   .arg(m_tables.maxStrokes(sex))
+                   .arg(f.candidates)
+                   .arg(f.belowThreshold)
+                   .arg(CharTables::minDictionaryCount)
+                   .arg(f.notTgh)
+                   .arg(f.excluded)
+                   .arg(f.noStrokes)
+                   .arg(f.noElement);
+        QStringList notTgh;
+        const QHash<QChar, int> &all = m_tables.corpus().counts(sex).all;
+        for (auto it = all.cbegin(); it != all.cend(); ++it) {
+            if (it.value() >= CharTables::minDictionaryCount && !m_tables.facts(it.key()).tgh)
+                notTgh.append(QStringLiteral("%1 %2").arg(it.key()).arg(it.value()));
+        }
+        std::sort(notTgh.begin(), notTgh.end());
+        out += QStringLiteral("  not in kTGH: ") + notTgh.join(QStringLiteral(", ")) + '\n';
+        QMap<int, int> byElement, byStrokes;
+        QMap<QString, int> byRule;
+        for (const CharTables::DictEntry &e : dict) {
+            const CharFacts &cf = m_tables.facts(e.character);
+            ++byElement[Elements::ordinal(cf.element.element)];
+            ++byStrokes[cf.strokes.strokes];
+            ++byRule[QLatin1String(ElementRule::decidedName(cf.element.decided))];
+        }
+        QStringList parts;
+        for (const FiveElement e : Elements::all)
+            parts.append(Elements::chinese(e) + QLatin1Char(' ') +
+                         QString::number(byElement.value(Elements::ordinal(e))));
+        out += QStringLiteral("  by element: ") + parts.join(QStringLiteral(", ")) + '\n';
+        parts.clear();
+        for (auto it = byRule.cbegin(); it != byRule.cend(); ++it)
+            parts.append(QStringLiteral("%1 %2").arg(it.key()).arg(it.value()));
+        out += QStringLiteral("  element decided by: ") + parts.join(QStringLiteral(", ")) + '\n';
+        parts.clear();
+        for (int s = 1; s <= m_tables.maxStrokes(sex); ++s)
+            parts.append(QStringLiteral("%1:%2").arg(s).arg(byStrokes.value(s)));
+        out += QStringLiteral("  by strokes: ") + parts.join(QLatin1Char(' ')) + '\n';
+    }
+    return out + '\n';
+}
+
+QString CharTablesReport::fallbacks() const {
+    QString out = QStringLiteral("== strokes not from kRSKangXi (characters of the tables)\n");
+    QMap<QString, QStringList> bySource;
+    for (const QChar c : m_tables.infoCharacters()) {
+        const CharFacts &f = m_tables.facts(c);
+        if (f.strokes.source == KangxiStrokes::Source::RsKangXi)
+            continue;
+        QString item = QString(c);
+        if (f.countedForm != c.unicode())
+            item += QLatin1Char('=') + form(f.countedForm);
+        item += QString::number(f.strokes.strokes);
+        bySource[QLatin1String(KangxiStrokes::sourceName(f.strokes.source))].append(item);
+    }
+    for (auto it = bySource.cbegin(); it != bySource.cend(); ++it)
+        out += QStringLiteral("%1 (%2): %3\n")
+                   .arg(it.key())
+                   .arg(it.value().size())
+                   .arg(it.value().join(QLatin1Char(' ')));
+    QSet<QChar> inTables;
+    for (int sex = 0; sex < 2; ++sex)
+        for (const CharTables::DictEntry &e : m_tables.dictionary(sex))
+            inTables.insert(e.character);
+    for (const QList<QChar> &line : m_tables.surnameTable())
+        for (const QChar c : line)
+            inTables.insert(c);
+    QStringList used;
+    for (const QChar c : inTables) {
+        const CharFacts &f = m_tables.facts(c);
+        if (f.strokes.source != KangxiStrokes::Source::RsKangXi)
+            used.append(QString(c) + QString::number(f.strokes.strokes) + QLatin1Char('(') +
+                        QLatin1String(KangxiStrokes::sourceName(f.strokes.source)) +
+                        QLatin1Char(')'));
+    }
+    std::sort(used.begin(), used.end());
+    out += QStringLiteral("of these in the dictionaries or the surname table (%1): %2\n\n")
+               .arg(used.size())
+               .arg(used.join(QLatin1Char(' ')));
+    return out;
+}
+
+QString CharTablesReport::ranks() const {
+    static const char *names[4] = {"boys first", "boys last", "girls first", "girls last"};
+    QString out = QStringLiteral("== ranks (two-character given names; count >= %1)\n")
+                      .arg(CharTables::minRankCount);
+    for (int column = 0; column < 4; ++column) {
+        const QList<CharTables::RankedChar> &list = m_tables.rankList(column);
+        QStringList top;
+        for (int i = 0; i < qMin<qsizetype>(20, list.size()); ++i)
+            top.append(QStringLiteral("%1 %2").arg(list[i].character).arg(list[i].count));
+        out += QStringLiteral("%1 (%2 ranked): %3\n")
+                   .arg(QLatin1String(names[column]))
+                   .arg(list.size())
+                   .arg(top.join(QStringLiteral(", ")));
+    }
+    return out + '\n';
+}
+
+QString CharTablesReport::combos() const {
+    QString out = QStringLiteral("== stroke combinations\n");
+    for (int sex = 0; sex < 2; ++sex) {
+        QMap<int, int> perS;
+        for (const FiveGrid::Combo &c : m_tables.combos(sex))
+            ++perS[c.s];
+        QStringList parts;
+        for (int s = 1; s <= 30; ++s)
+            parts.append(QStringLiteral("%1:%2").arg(s).arg(perS.value(s)));
+        out += QStringLiteral("%1 (F, L up to %2): %3 pairs; per surname strokes %4\n")
+                   .arg(QLatin1String(sexName(sex)))
+                   .arg(m_tables.maxStrokes(sex))
+                   .arg(m_tables.combos(sex).size())
+                   .arg(parts.join(QLatin1Char(' ')));
+    }
+    return out + '\n';
+}
+
+QString CharTablesReport::surnames() const {
+    int count = 0;
+    for (const QList<QChar> &line : m_tables.surnameTable())
+        count += int(line.size());
+    QString out = QStringLiteral("== surnames\n%1 surnames on %2 lines\n")
+                      .arg(count)
+                      .arg(m_tables.surnameTable().size());
+    QStringList beyond;
+    for (const QChar c : m_tables.surnamesWithoutRow())
+        beyond.append(QString(c) + QString::number(m_tables.facts(c).strokes.strokes));
+    out += QStringLiteral("left out, more than %1 strokes (no stroke-combination row): %2\n")
+               .arg(CharTables::maxSurnameStrokes)
+               .arg(beyond.isEmpty() ? QStringLiteral("none") : beyond.join(QLatin1Char(' ')));
+    QStringList none;
+    for (const QChar c : m_tables.surnamesWithoutStrokes())
+        none.append(QString(c));
+    out += QStringLiteral("left out, no stroke data: %1\n\n")
+               .arg(none.isEmpty() ? QStringLiteral("none") : none.join(QLatin1Char(' ')));
+    return out;
+}
+
+QString CharTablesReport::info() const {
+    int noReading = 0, noWords = 0, noElement = 0, ranked = 0;
+    QMap<QString, int> byRule;
+    QStringList noReadingChars;
+    for (const QChar c : m_tables.infoCharacters()) {
+        const CharFacts &f = m_tables.facts(c);
+        if (f.reading.isEmpty()) {
+            ++noReading;
+            noReadingChars.append(QString(c));
+        }
+        if (f.element.decided == ElementRule::Decided::Nothing)
+            ++noElement;
+        ++byRule[QLatin1String(ElementRule::decidedName(f.element.decided))];
+        if (!m_tables.explanation(c).contains(QStringLiteral("常见词")))
+            ++noWords;
+        const std::array<int, 4> r = m_tables.ranks(c);
+        if (r[0] || r[1] || r[2] || r[3])
+            ++ranked;
+    }
+    QStringList rules;
+    for (auto it = byRule.cbegin(); it != byRule.cend(); ++it)
+        rules.append(QStringLiteral("%1 %2").arg(it.key()).arg(it.value()));
+    QString out = QStringLiteral("== character information\n");
+    out += QStringLiteral("%1 records, %2 with a rank; element decided by: %3\n")
+               .arg(m_tables.infoCharacters().size())
+               .arg(ranked)
+               .arg(rules.join(QStringLiteral(", ")));
+    out += QStringLiteral("without a reading: %1 %2; without an element: %3; without a common "
+                          "word: %4\n")
+               .arg(noReading)
+               .arg(noReadingChars.join(QLatin1Char(' ')))
+               .arg(noElement)
+               .arg(noWords);
+    out += QStringLiteral("left out: %1 kTGH characters beyond 16 bits, %2 without strokes; "
+                          "%3 ranked characters have no record\n")
+               .arg(m_tables.infoSkippedWide())
+               .arg(m_tables.infoSkippedNoStrokes())
+               .arg(m_tables.rankedWithoutRecord());
+    return out;
+}

@@ -1,0 +1,73 @@
+// datagen chars: computes resources/tables/{a,b,d,e,f}.txt and h.tsv from Unihan, OpenCC, the
+// jieba word list, the name corpus and the surname list.
+#include "CharTables.h"
+#include "CharTablesReport.h"
+#include "Subcommand.h"
+
+#include <cstdio>
+
+namespace {
+int runChars(const QStringList &arguments) {
+    QString sharedData = QStringLiteral("../shared/data");
+    QString out;
+    bool report = false;
+    QHash<QString, QString> paths;
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString &a = arguments[i];
+        if (a == QLatin1String("--report")) {
+            report = true;
+            continue;
+        }
+        static const QStringList withValue = {
+            QStringLiteral("--out"),    QStringLiteral("--shared-data"),
+            QStringLiteral("--unihan"), QStringLiteral("--jieba"),
+            QStringLiteral("--corpus"), QStringLiteral("--surnames"),
+            QStringLiteral("--opencc")};
+        if (!withValue.contains(a) || i + 1 >= arguments.size()) {
+            std::fprintf(stderr,
+                         "datagen chars: unknown option or missing value: %s\n"
+                         "options: --report (print the figures; writes only with --out)\n"
+                         "         --out DIR (default resources/tables)\n"
+                         "         --shared-data DIR (default ../shared/data)\n"
+                         "         --unihan DIR --jieba FILE --corpus DIR --surnames FILE\n"
+                         "         --opencc CONFIG (default s2t.json)\n",
+                         qPrintable(a));
+            return 2;
+        }
+        paths.insert(a, arguments[++i]);
+    }
+    sharedData = paths.value(QStringLiteral("--shared-data"), sharedData);
+    CharTablesInputs inputs = CharTablesInputs::defaults(sharedData);
+    inputs.unihanFolder = paths.value(QStringLiteral("--unihan"), inputs.unihanFolder);
+    inputs.jiebaDictionary = paths.value(QStringLiteral("--jieba"), inputs.jiebaDictionary);
+    inputs.corpusFolder = paths.value(QStringLiteral("--corpus"), inputs.corpusFolder);
+    inputs.surnameFile = paths.value(QStringLiteral("--surnames"), inputs.surnameFile);
+    inputs.openccConfig = paths.value(QStringLiteral("--opencc"), inputs.openccConfig);
+    out = paths.value(QStringLiteral("--out"),
+                      report ? QString() : QStringLiteral("resources/tables"));
+
+    const QString missing = inputs.missing();
+    if (!missing.isEmpty()) {
+        std::fprintf(stderr, "datagen chars: missing input: %s\n", qPrintable(missing));
+        return 1;
+    }
+    CharTables tables(inputs);
+    if (!tables.build()) {
+        std::fprintf(stderr, "datagen chars: %s\n", qPrintable(tables.error()));
+        return 1;
+    }
+    if (!out.isEmpty() && !tables.write(out)) {
+        std::fprintf(stderr, "datagen chars: cannot write the tables into %s\n", qPrintable(out));
+        return 1;
+    }
+    if (report)
+        std::fputs(CharTablesReport(tables).text().toUtf8().constData(), stdout);
+    return 0;
+}
+
+const bool registered = Datagen::registerSubcommand(
+    {"chars",
+     "[--report] [--out DIR] [--shared-data DIR] [--unihan DIR] [--jieba FILE] "
+     "[--corpus DIR] [--surnames FILE] [--opencc CONFIG]",
+     runChars});
+} // namespace

@@ -1,0 +1,87 @@
+#include "UnihanTable.h"
+
+#include "Bzip2Reader.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+QByteArray firstValue(const QByteArray &value) {
+    const qsizetype blank = value.indexOf(' ');
+    return blank < 0 ? value : value.left(blank);
+}
+} // namespace
+
+bool UnihanTable::load(const QString &folder) {
+    const QDir dir(folder);
+    QStringList files =
+        dir.entryList({QStringLiteral("Unihan_*.txt.bz2")}, QDir::Files, QDir::Name);
+    const bool compressed = !files.isEmpty();
+    if (!compressed)
+        files = dir.entryList({QStringLiteral("Unihan_*.txt")}, QDir::Files, QDir::Name);
+    if (files.isEmpty()) {
+        m_error = QStringLiteral("no Unihan_*.txt.bz2 in %1").arg(folder);
+        return false;
+    }
+    for (const QString &name : files) {
+        QByteArray text;
+        if (compressed) {
+            Bzip2Reader reader;
+            if (!reader.read(dir.filePath(name), text)) {
+                m_error = reader.error();
+                return false;
+            }
+        } else {
+            QFile f(dir.filePath(name));
+            if (!f.open(QIODevice::ReadOnly)) {
+                m_error = QStringLiteral("cannot open %1").arg(f.fileName());
+                return false;
+            }
+            text = f.readAll();
+        }
+        addLines(text);
+    }
+    return true;
+}
+
+void UnihanTable::addLines(const QByteArray &text) {
+    qsizetype pos = 0;
+    while (pos < text.size()) {
+        qsizetype end = text.indexOf('\n', pos);
+        if (end < 0)
+            end = text.size();
+        const QByteArrayView line(text.constData() + pos, end - pos);
+        pos = end + 1;
+        if (!line.startsWith("U+"))
+            continue;
+        const qsizetype tab1 = line.indexOf('\t');
+        const qsizetype tab2 = tab1 < 0 ? -1 : line.indexOf('\t', tab1 + 1);
+        if (tab2 < 0)
+            continue;
+        const QByteArrayView field = line.sliced(tab1 + 1, tab2 - tab1 - 1);
+        if (field != "kRSKangXi" && field != "kRSUnicode" && field != "kTotalStrokes" &&
+            field != "kMandarin" && field != "kTGH")
+            continue;
+        bool ok = false;
+        const char32_t code = line.sliced(2, tab1 - 2).toUInt(&ok, 16);
+        if (!ok)
+            continue;
+        QByteArray value = line.sliced(tab2 + 1).toByteArray().trimmed();
+        UnihanEntry &e = m_entries[code];
+        if (field == "kRSKangXi")
+            e.rsKangXi = value;
+        else if (field == "kRSUnicode")
+            e.rsUnicode = value;
+        else if (field == "kTotalStrokes")
+            e.totalStrokes = firstValue(value).toInt();
+        else if (field == "kMandarin")
+            e.mandarin = QString::fromUtf8(firstValue(value));
+        else
+            e.tgh = true;
+    }
+}
+
+const UnihanEntry *UnihanTable::find(char32_t code) const {
+    const auto it = m_entries.constFind(code);
+    return it == m_entries.constEnd() ? nullptr : &it.value();
+}
