@@ -60,6 +60,8 @@ bool isCompatibleVersion(const QString &version);
 std::optional<BaziElements> parseBaziSummary(const QString &summary);
 
 // The stored byte form of a record, fields in order (no validation). writeSettings uses it.
+// The stored counts are those of the containers: groups, each group's characters and
+// mainstreamNames (mainstreamCount is what a reader found, not written).
 QByteArray encodeSettings(const SettingsRecord &record);
 
 // Reads one record and validates it. Every failure is the fatal data error (a read failure or
