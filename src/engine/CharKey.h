@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QChar>
+
+// One character at one given-name position, with its stroke count: the key of the per-position
+// counts.
+struct CharKey {
+    QChar character;
+    qint32 strokes = 0;
+
+    friend constexpr bool operator==(const CharKey &a, const CharKey &b) {
+        return a.character == b.character && a.strokes == b.strokes;
+    }
+};
+
+// Stands for every one-character name at the first position.
+inline constexpr CharKey SINGLE_NAME_KEY{QChar(char16_t(0x2605)), 0};

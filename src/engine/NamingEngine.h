@@ -1,0 +1,184 @@
+#pragma once
+
+#include "engine/BitSet.h"
+#include "engine/CandidateInfo.h"
+#include "engine/CandidateList.h"
+#include "engine/CharCounts.h"
+
+#include "data/CharInfo.h"
+#include "data/FiveElement.h"
+#include "data/SettingsRecord.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <utility>
+
+class InputStream;
+class LibraryToggleTask;
+
+// The one naming project of the process: the settings record and what is derived from it, the
+// candidate names, the current candidate set with its per-position counts, the filters, the undo
+// history and the saved versions.
+class NamingEngine {
+public:
+    static constexpr int maxHistory = 10;
+
+    // Asked for the label of a version to save, with the proposed label; nothing = cancelled.
+    using LabelPrompt = std::function<std::optional<QString>(const QString &proposed)>;
+    // Runs a long change; the window wraps it in the busy cursor.
+    using BusyRunner = std::function<void(const std::function<void()> &task)>;
+    using Clock = std::function<QDateTime()>;
+
+    // Builds the engine from the record in the stream (a generated project: full combination),
+    // or from "set.db" of the working folder when no stream is given.
+    explicit NamingEngine(InputStream *record = nullptr);
+    explicit NamingEngine(const QByteArray &record);
+    virtual ~NamingEngine();
+
+    NamingEngine(const NamingEngine &) = delete;
+    NamingEngine &operator=(const NamingEngine &) = delete;
+
+    // --- record fields ---
+    qint32 channelNumber() const { return m_record.channelNumber; }
+    const QString &channelCode() const { return m_record.channelCode; }
+    QChar surname() const { return m_record.surname; }
+    qint32 birthYear() const { return m_record.birthYear; }
+    qint32 birthMonth() const { return m_record.birthMonth; }
+    qint32 birthDay() const { return m_record.birthDay; }
+    qint32 birthHour() const { return m_record.birthHour; }
+    qint32 birthMinute() const { return m_record.birthMinute; }
+    const QString &birthPlace() const { return m_record.birthPlace; }
+    qint32 solarYear() const { return m_record.solarYear; }
+    qint32 solarMonth() const { return m_record.solarMonth; }
+    qint32 solarDay() const { return m_record.solarDay; }
+    qint32 solarHour() const { return m_record.solarHour; }
+    qint32 solarMinute() const { return m_record.solarMinute; }
+    bool male() const { return m_record.male; }
+    const QString &baziSummary() const { return m_record.baziSummary; }
+    const QString &baziFallbackText() const { return m_record.baziFallbackText; }
+    const QString &quickFallbackText() const { return m_record.quickFallbackText; }
+    const QString &requiredFirstChars() const { return m_record.requiredFirstChars; }
+    const QString &requiredLastChars() const { return m_record.requiredLastChars; }
+    qint32 mainstreamCount() const { return m_record.mainstreamCount; }
+
+    // --- derived ---
+    FiveElement bestElement() const { return m_bestElement; }
+    const std::array<qint32, 5> &usableElements() const { return m_usableElements; }
+    const CandidateList &givenNames() const { return m_names; }
+    CandidateInfo candidateInfo(qsizetype index) const { return m_names.info(index); }
+    const QSet<QString> &mainstreamNames() const { return m_mainstreamNames; }
+    bool inMainstream(qsizetype index) const { return m_inMainstream.test(index); }
+    // The first 20 mainstream entries in record order, each with its first index or -1.
+    const QList<std::pair<QString, qint32>> &recommended() const { return m_recommended; }
+
+    // --- filter state ---
+    const BitSet &selection() const { return m_selection; }
+    const BitSet &elementMask() const { return m_elementMask; }
+    bool fullCombination() const { return m_fullCombination; }
+    qint32 selectedCount() const { return m_selectedCount; }
+    // The name-by-name page lowers the count by one per name it deselects.
+    void setSelectedCount(qint32 count) { m_selectedCount = count; }
+    const CharCounts &firstCharCounts() const { return m_firstCounts; }
+    const CharCounts &lastCharCounts() const { return m_lastCounts; }
+    const std::deque<BitSet> &selectionHistory() const { return m_selectionHistory; }
+    const std::deque<BitSet> &elementHistory() const { return m_elementHistory; }
+    bool dirty() const { return m_dirty; }
+
+    // --- character information ---
+    const CharInfo &charInfo() const { return m_charInfo; }
+    const QHash<QChar, QString> &charNotes() const { return m_charInfo.charNotes; }
+    const QHash<QChar, CharRanks> &charRanks() const { return m_charInfo.charRanks; }
+    QString charNote(QChar c) const { return m_charInfo.charNote(c); }
+    QString strokeSuffix(QChar c, int strokes) const { return m_charInfo.strokeSuffix(c, strokes); }
+
+    // --- saved versions ---
+    const QStringList &savedVersions() const { return m_savedVersions; }
+    const std::optional<QString> &currentLabel() const { return m_currentLabel; }
+    // Why the last saveVersion wrote nothing; empty after a success or a cancel.
+    const QString &lastSaveError() const { return m_lastSaveError; }
+    void setClock(Clock clock);
+
+    // --- the candidate set ---
+    void resetFilters();
+    void applyFilters();
+    void recountChars();
+    void select(qsizetype index);
+    void deselect(qsizetype index);
+
+    // --- filter operations and undo ---
+    void setElementAllowed(bool firstPosition, FiveElement element, bool allowed);
+    void removeByFirstChar(QChar character, qint32 strokes);
+    void removeByLastChar(QChar character, qint32 strokes);
+    void commitStep();
+    void undo();
+    // Switches the name library through the window's busy runner (run directly when empty).
+    bool switchLibrary(const BusyRunner &runBusy = {});
+
+    // --- saved versions ---
+    void loadSavedVersions();
+    void loadVersion(const QString &entry);
+    // The label followed by the stamp, or nothing when cancelled or when writing failed.
+    std::optional<QString> saveVersion(const LabelPrompt &askLabel);
+
+    // --- texts ---
+    QString fullName(qsizetype index) const;
+    QString profileText() const;
+    static QString ellipsize(const QString &text, int limit);
+    static QString twoDigits(int value);
+    static QString hex4(QChar c);
+
+    // --- service addresses ---
+    virtual QString gateUrl() const;
+    QString testUrl(qsizetype index) const;
+    QString expertReviewUrl(const QStringList &names) const;
+    QString quickStartUrl() const;
+    QString baziUrl() const;
+    QString reviewHomeUrl() const;
+
+    // Heap bytes held for the candidate names, the candidate set and the undo history.
+    qsizetype nameMemoryBytes() const;
+
+private:
+    friend class LibraryToggleTask;
+
+    void adjustCounts(qsizetype index, int delta);
+    void removeMatching(const std::vector<CharKey> &keys, const quint32 *keyOfName, QChar character,
+                        qint32 strokes);
+    QString versionStamp() const;
+    std::optional<QString> failSave(const QString &why);
+
+    CharInfo m_charInfo;
+    SettingsRecord m_record; // groups and mainstream names dropped once expanded
+    FiveElement m_bestElement = FiveElement::Gold;
+    std::array<qint32, 5> m_usableElements{};
+    CandidateList m_names;
+    QSet<QString> m_mainstreamNames;
+    BitSet m_inMainstream;
+    QList<std::pair<QString, qint32>> m_recommended;
+    std::vector<quint8> m_requiredFirst; // per first-position key
+    std::vector<quint8> m_requiredLast;  // per last-position key
+
+    BitSet m_selection;
+    BitSet m_elementMask;
+    bool m_fullCombination = false;
+    qint32 m_selectedCount = 0;
+    CharCounts m_firstCounts;
+    CharCounts m_lastCounts;
+    std::deque<BitSet> m_selectionHistory;
+    std::deque<BitSet> m_elementHistory;
+    bool m_dirty = false;
+
+    QStringList m_savedVersions;
+    std::optional<QString> m_currentLabel;
+    QString m_lastSaveError;
+    Clock m_clock;
+};
