@@ -4,30 +4,48 @@
 
 #include <QByteArray>
 
+#include <cstring>
+
 DataReader::DataReader(InputStream &source)
     : m_source(source)
 {
 }
 
-void DataReader::readFully(char *buffer, qint64 count)
+bool DataReader::fill()
 {
-    qint64 done = 0;
-    while (done < count) {
-        const qint64 n = m_source.read(buffer + done, count - done);
+    for (;;) {
+        const qint64 n = m_source.read(m_buffer.data(), qint64(m_buffer.size()));
         if (n == InputStream::EndOfData)
-            throw EndOfDataError("the data ends inside a value");
-        done += n;
+            return false;
+        if (n > 0) {
+            m_pos = 0;
+            m_end = n;
+            return true;
+        }
     }
 }
 
-qint32 DataReader::readInt32()
+void DataReader::readFully(char *buffer, qint64 count)
+{
+    while (count > 0) {
+        if (m_pos == m_end && !fill())
+            throw EndOfDataError("the data ends inside a value");
+        const qint64 n = std::min(count, m_end - m_pos);
+        std::memcpy(buffer, m_buffer.data() + m_pos, size_t(n));
+        m_pos += n;
+        buffer += n;
+        count -= n;
+    }
+}
+
+qint32 DataReader::readInt32Slow()
 {
     unsigned char b[4];
     readFully(reinterpret_cast<char *>(b), 4);
     return qint32(quint32(b[0]) << 24 | quint32(b[1]) << 16 | quint32(b[2]) << 8 | quint32(b[3]));
 }
 
-qint8 DataReader::readByte()
+qint8 DataReader::readByteSlow()
 {
     char b;
     readFully(&b, 1);

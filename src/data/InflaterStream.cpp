@@ -2,6 +2,7 @@
 
 #include "DataErrors.h"
 
+#include <cstring>
 #include <string>
 
 InflaterStream::InflaterStream(std::unique_ptr<InputStream> source)
@@ -17,10 +18,20 @@ qint64 InflaterStream::read(char *buffer, qint64 count)
 {
     if (count <= 0)
         return 0;
-    if (m_finished)
+    if (m_outPos == m_outEnd && !refill())
         return EndOfData;
-    m_zs.next_out = reinterpret_cast<Bytef *>(buffer);
-    m_zs.avail_out = uInt(std::min<qint64>(count, 1 << 30));
+    const qint64 n = std::min(count, m_outEnd - m_outPos);
+    std::memcpy(buffer, m_output.data() + m_outPos, size_t(n));
+    m_outPos += n;
+    return n;
+}
+
+bool InflaterStream::refill()
+{
+    if (m_finished)
+        return false;
+    m_zs.next_out = reinterpret_cast<Bytef *>(m_output.data());
+    m_zs.avail_out = uInt(m_output.size());
     for (;;) {
         if (m_zs.avail_in == 0) {
             const qint64 n = m_source->read(reinterpret_cast<char *>(m_input.data()), pieceSize);
@@ -32,15 +43,15 @@ qint64 InflaterStream::read(char *buffer, qint64 count)
             m_zs.avail_in = uInt(n);
         }
         const int rc = inflate(&m_zs, Z_NO_FLUSH);
-        const qint64 produced = qint64(reinterpret_cast<char *>(m_zs.next_out) - buffer);
+        const qint64 produced = qint64(reinterpret_cast<char *>(m_zs.next_out) - m_output.data());
         switch (rc) {
         case Z_STREAM_END:
             m_finished = true;
-            return produced > 0 ? produced : EndOfData;
+            break;
         case Z_OK:
         case Z_BUF_ERROR:
-            if (produced > 0)
-                return produced;
+            if (produced == 0)
+                continue;
             break;
         case Z_NEED_DICT:
             throw DataReadError("the zlib stream asks for a preset dictionary");
@@ -48,6 +59,9 @@ qint64 InflaterStream::read(char *buffer, qint64 count)
             throw DataReadError(std::string("corrupt compressed data: ") +
                                 (m_zs.msg ? m_zs.msg : "inflate failed"));
         }
+        m_outPos = 0;
+        m_outEnd = produced;
+        return produced > 0;
     }
 }
 

@@ -11,6 +11,7 @@
 class InflaterStream : public InputStream {
 public:
     static constexpr int pieceSize = 4096;
+    static constexpr int outputSize = 65536;
 
     explicit InflaterStream(std::unique_ptr<InputStream> source);
     ~InflaterStream() override;
@@ -19,8 +20,16 @@ public:
     void close() override;
 
 private:
+    // Inflates into m_output; nothing when the stream has ended.
+    bool refill();
+
     std::unique_ptr<InputStream> m_source;
     z_stream m_zs{};
     std::array<unsigned char, pieceSize> m_input{};
+    // Small reads (a 4-byte key, a text length) are served from here: one inflate call per
+    // record would cost more than the inflation itself.
+    std::array<char, outputSize> m_output{};
+    qint64 m_outPos = 0;
+    qint64 m_outEnd = 0;
     bool m_finished = false;
 };

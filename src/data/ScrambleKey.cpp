@@ -23,6 +23,10 @@ const ScrambleKey &scrambleKey()
 void scrambleInPlace(char *data, long long size, long long offset)
 {
     const ScrambleKey &key = scrambleKey();
-    for (long long i = 0; i < size; ++i)
-        data[i] = char(std::uint8_t(data[i]) ^ key[std::size_t((offset + i) % ScrambleKeyConstants::length)]);
+    auto k = std::size_t(offset % ScrambleKeyConstants::length);
+    for (long long i = 0; i < size; ++i) {
+        data[i] = char(std::uint8_t(data[i]) ^ key[k]);
+        if (++k == ScrambleKeyConstants::length)
+            k = 0;
+    }
 }
