@@ -96,6 +96,8 @@ void tst_ResultsFile::readLines_data() {
     QTest::newRow("CR LF LF") << QByteArray("x\r\n\n") << QStringList{"x", ""};
     QTest::newRow("empty label keeps its blank")
         << QByteArray("0315-093000 \n") << QStringList{"0315-093000 "};
+    // Editors that write a byte-order mark must not change the first stamp.
+    QTest::newRow("byte-order mark dropped") << "\xEF\xBB\xBF" + au + "\n" << QStringList{a};
     QTest::newRow("invalid UTF-8 replaced") << QByteArray("a\xff"
                                                           "b\n")
                                             << QStringList{QStringLiteral("a\uFFFDb")};
