@@ -29,6 +29,11 @@ QString CharTablesInputs::missing() const {
         return QStringLiteral("the name corpus %1/*.csv").arg(corpusFolder);
     if (!QFileInfo::exists(surnameFile))
         return QStringLiteral("the surname list %1").arg(surnameFile);
+    // A bare configuration name is looked up in OpenCC's data folder.
+    if (!QFileInfo::exists(openccConfig) &&
+        !QFileInfo::exists(QStringLiteral("/usr/share/opencc/") + openccConfig))
+        return QStringLiteral("the OpenCC configuration %1 (package libopencc-data)")
+            .arg(openccConfig);
     return {};
 }
 
