@@ -1,0 +1,378 @@
+#include "FixtureOpener.h"
+
+#include "data/CharInfo.h"
+#include "data/DataWriter.h"
+#include "data/FatalDataError.h"
+#include "data/InputStream.h"
+#include "data/Packer.h"
+#include "data/SettingsGenerator.h"
+#include "data/SettingsRecord.h"
+
+#include <QBuffer>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+struct FatalRaised {};
+
+QString builtIn(const char *name) {
+    return DataFiles::builtIn(QString::fromLatin1(name));
+}
+
+QByteArray elementRecords(const QList<QPair<qint32, char>> &entries) {
+    DataWriter w;
+    for (const auto &[key, code] : entries) {
+        w.writeInt32(key);
+        w.writeByte(qint8(code));
+    }
+    return w.takeBytes();
+}
+
+// Small tables: 王 has 4 strokes. For a boy of 1990-05-10 08:00-08:59 (Gold), row 4 gives a
+// two-character group of 6 + 11 strokes and a one-character group of 7 strokes; the pairs
+// 2 + 9, 6 + 3 and 12 + 13 lack Gold characters at one position.
+void serveTables(FixtureOpener &files) {
+    files.serve(builtIn("a.db3"), packData("4_5_0\n4_5_7\n5_1_0\n"));
+    files.serve(builtIn("b.db3"), packData("4_7_0\n4_6_11\n4_2_9\n4_12_13\n4_6_3\n5_1_0\n"));
+    files.serve(builtIn("c.db3"),
+                packData(elementRecords({{232060, '5'}, {232068, 'e'}, {232064, 'q'}})));
+    files.serve(
+        builtIn("d.db3"),
+        packData(
+            QStringLiteral("1画：\n2画：\n3画：\n4画：\n5画：\n宁(金)\n6画：\n安(金)").toUtf8()));
+    files.serve(builtIn("e.db3"),
+                packData(QStringLiteral("1画：\n2画：\n乙(木)\n3画：\n4画：\n5画：\n6画：\n"
+                                        "丁(金)一(金)丐(金)丠(金)\n7画：\n钊(金)\n8画：\n"
+                                        "9画：\n钟(金)\n10画：\n11画：\n铭(金)银(金)\n12画：\n"
+                                        "锋(金)\n")
+                             .toUtf8()));
+    files.serve(builtIn("f.db3"),
+                packData(QStringLiteral("4画 王、方\n3画 于\n40画 龘\n5画 石\n").toUtf8()));
+}
+
+struct Birth {
+    QChar surname = QChar(u'王');
+    int year = 1990, month = 5, day = 10, hour = 8, minute = 30;
+    int sex = 1;
+};
+
+std::optional<QByteArray> generate(SettingsGenerator &generator, const Birth &b) {
+    QBuffer buffer;
+    const bool ok = generator.writeSettings(QStringLiteral("pqd"), 362, b.surname, b.year, b.month,
+                                            b.day, b.hour, b.minute, QString(), b.sex, buffer);
+    if (!ok) {
+        if (!buffer.data().isEmpty())
+            return QByteArray("written although false");
+        return std::nullopt;
+    }
+    if (buffer.isOpen())
+        return QByteArray("not closed");
+    return buffer.data();
+}
+
+void writeFields1To17(DataWriter &w, const Birth &b, const QString &summary) {
+    w.writeText(QStringLiteral("3.3"));
+    w.writeInt32(362);
+    w.writeText(QStringLiteral("pqd"));
+    w.writeChar(b.surname);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int v : {b.year, b.month, b.day, b.hour, b.minute})
+            w.writeInt32(v);
+        if (pass == 0)
+            w.writeText(QString());
+    }
+    w.writeText(summary);
+    w.writeBool(b.sex == 1);
+}
+
+void writeTail(DataWriter &w) {
+    w.writeText(SettingsGenerator::baziFallbackText());
+    w.writeText(SettingsGenerator::quickFallbackText());
+    w.writeText(QString());
+    w.writeText(QString());
+    w.writeInt32(0);
+}
+} // namespace
+
+class tst_SettingsGenerator : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void loadingOrder();
+    void loadingOrderWithoutElementTable();
+    void boyRecordBytes();
+    void girlRecord();
+    void noGroupsWhenNoCharacters();
+    void refusedSurnames_data();
+    void refusedSurnames();
+    void sameInputSameBytes();
+    void readsBack();
+    void fallbackTexts();
+    void birthTheTableLacksIsFatal_data();
+    void birthTheTableLacksIsFatal();
+    void damagedComboTableLeavesTheOther();
+    void charsForOtherSex();
+
+private:
+    FatalDataErrorHandler m_previous;
+};
+
+void tst_SettingsGenerator::initTestCase() {
+    m_previous = setFatalDataErrorHandler([] { throw FatalRaised{}; });
+}
+
+void tst_SettingsGenerator::cleanupTestCase() {
+    setFatalDataErrorHandler(m_previous);
+}
+
+void tst_SettingsGenerator::init() {
+    QTest::failOnWarning(QRegularExpression("."));
+}
+
+void tst_SettingsGenerator::loadingOrder() {
+    FixtureOpener files;
+    serveTables(files);
+    {
+        const QByteArray plainInfo = [] {
+            DataWriter w;
+            w.writeText(QStringLiteral("银"));
+            w.writeText(QStringLiteral("银"));
+            for (int i = 0; i < 4; ++i)
+                w.writeInt32(1);
+            return w.takeBytes();
+        }();
+        files.serve(builtIn("h.db3"), packData(plainInfo));
+    }
+    SettingsGenerator generator;
+    QCOMPARE(files.opened, QStringList{});
+    generator.loadElementTable();
+    QCOMPARE(files.opened, (QStringList{builtIn("a.db3"), builtIn("b.db3"), builtIn("c.db3")}));
+    generator.loadElementTable();
+    const auto bytes = generate(generator, Birth{});
+    QVERIFY(bytes);
+    QCOMPARE(files.opened, (QStringList{builtIn("a.db3"), builtIn("b.db3"), builtIn("c.db3"),
+                                        builtIn("d.db3"), builtIn("e.db3"), builtIn("f.db3")}));
+    QVERIFY(generate(generator, Birth{}));
+    QVERIFY(!generate(generator, Birth{.surname = QChar(u'李')}));
+
+    // Building the engine: the character information, then the record from memory.
+    const CharInfo info = loadCharInfo();
+    QVERIFY(info.charNotes.contains(QChar(u'银')));
+    MemoryInputStream in(*bytes);
+    const SettingsRecord record = readSettings(in);
+    QCOMPARE(record.groups.size(), size_t(2));
+    QCOMPARE(files.opened,
+             (QStringList{builtIn("a.db3"), builtIn("b.db3"), builtIn("c.db3"), builtIn("d.db3"),
+                          builtIn("e.db3"), builtIn("f.db3"), builtIn("h.db3")}));
+}
+
+void tst_SettingsGenerator::loadingOrderWithoutElementTable() {
+    FixtureOpener files;
+    serveTables(files);
+    SettingsGenerator generator;
+    QVERIFY(generate(generator, Birth{}));
+    QCOMPARE(files.opened, (QStringList{builtIn("a.db3"), builtIn("b.db3"), builtIn("c.db3"),
+                                        builtIn("d.db3"), builtIn("e.db3"), builtIn("f.db3")}));
+}
+
+void tst_SettingsGenerator::boyRecordBytes() {
+    FixtureOpener files;
+    serveTables(files);
+    SettingsGenerator generator;
+    generator.loadElementTable();
+    const Birth boy;
+    const auto bytes = generate(generator, boy);
+    QVERIFY(bytes);
+
+    DataWriter w;
+    writeFields1To17(w, boy, QStringLiteral("八字喜金"));
+    w.writeInt32(2);
+    // 6 + 11: first characters by code modulo 16, then file order; 银 (…6) before 铭 (…D).
+    for (int v : {6, 0, 4, 11, 0, 2})
+        w.writeInt32(v);
+    for (char16_t c : u"\u4E00\u4E10\u4E20\u4E01银铭")
+        if (c)
+            w.writeChar(QChar(c));
+    for (int v : {7, 0, 1, 0, 0, 0})
+        w.writeInt32(v);
+    w.writeChar(QChar(u'钊'));
+    writeTail(w);
+    QCOMPARE(bytes->toHex(' '), w.bytes().toHex(' '));
+
+    QCOMPARE(bytes->left(5), QByteArray::fromHex("0003332E33"));
+    // The male byte follows the summary: 5 + 4 + 5 + 2 + 20 + 2 + 20 + (2 + 12) bytes.
+    QCOMPARE(bytes->at(72), '\1');
+}
+
+void tst_SettingsGenerator::girlRecord() {
+    FixtureOpener files;
+    serveTables(files);
+    SettingsGenerator generator;
+    Birth girl;
+    girl.sex = 0;
+    girl.minute = 5;
+    const auto bytes = generate(generator, girl);
+    QVERIFY(bytes);
+
+    DataWriter w;
+    writeFields1To17(w, girl, QStringLiteral("八字喜金"));
+    w.writeInt32(1);
+    for (int v : {5, 0, 1, 0, 0, 0})
+        w.writeInt32(v);
+    w.writeChar(QChar(u'宁'));
+    writeTail(w);
+    QCOMPARE(bytes->toHex(' '), w.bytes().toHex(' '));
+    QCOMPARE(bytes->at(72), '\0');
+}
+
+void tst_SettingsGenerator::noGroupsWhenNoCharacters() {
+    FixtureOpener files;
+    serveTables(files);
+    SettingsGenerator generator;
+    // 石 (5 strokes) has only the pair 1 + 0, and no Gold character has 1 stroke.
+    const Birth shi{.surname = QChar(u'石')};
+    auto bytes = generate(generator, shi);
+    QVERIFY(bytes);
+    DataWriter w;
+    writeFields1To17(w, shi, QStringLiteral("八字喜金"));
+    w.writeInt32(0);
+    writeTail(w);
+    QCOMPARE(*bytes, w.bytes());
+
+    // 王 born at 23:xx counts as the next day, whose element is Earth: no Earth characters.
+    bytes = generate(generator, Birth{.hour = 23});
+    QVERIFY(bytes);
+    MemoryInputStream in(*bytes);
+    const SettingsRecord record = readSettings(in);
+    QCOMPARE(record.baziSummary, QStringLiteral("八字喜土"));
+    QVERIFY(record.groups.empty());
+    QCOMPARE(record.birthHour, 23);
+}
+
+void tst_SettingsGenerator::refusedSurnames_data() {
+    QTest::addColumn<QString>("surname");
+    QTest::addColumn<int>("sex");
+    QTest::newRow("unknown surname") << QStringLiteral("李") << 1;
+    QTest::newRow("unknown surname, girl") << QStringLiteral("李") << 0;
+    QTest::newRow("no row of 3 strokes") << QStringLiteral("于") << 1;
+    QTest::newRow("40 strokes, beyond the rows") << QStringLiteral("龘") << 0;
+}
+
+void tst_SettingsGenerator::refusedSurnames() {
+    QFETCH(QString, surname);
+    QFETCH(int, sex);
+    FixtureOpener files;
+    serveTables(files);
+    SettingsGenerator generator;
+    QCOMPARE(generate(generator, Birth{.surname = surname.front(), .sex = sex}), std::nullopt);
+}
+
+void tst_SettingsGenerator::sameInputSameBytes() {
+    FixtureOpener files;
+    serveTables(files);
+    SettingsGenerator first;
+    SettingsGenerator second;
+    const auto a = generate(first, Birth{});
+    const auto b = generate(second, Birth{});
+    const auto c = generate(first, Birth{});
+    QVERIFY(a);
+    QCOMPARE(*a, *b);
+    QCOMPARE(*a, *c);
+}
+
+void tst_SettingsGenerator::readsBack() {
+    FixtureOpener files;
+    serveTables(files);
+    SettingsGenerator generator;
+    QBuffer buffer;
+    QVERIFY(generator.writeSettings(QStringLiteral("pqd"), 362, QChar(u'王'), 1990, 5, 10, 8, 30,
+                                    QStringLiteral("杭州"), 1, buffer));
+    MemoryInputStream in(buffer.data());
+    const SettingsRecord r = readSettings(in);
+    QCOMPARE(r.recordVersion, QStringLiteral("3.3"));
+    QCOMPARE(r.channelNumber, 362);
+    QCOMPARE(r.channelCode, QStringLiteral("pqd"));
+    QCOMPARE(r.surname, QChar(u'王'));
+    QCOMPARE((QList<int>{r.birthYear, r.birthMonth, r.birthDay, r.birthHour, r.birthMinute}),
+             (QList<int>{1990, 5, 10, 8, 30}));
+    QCOMPARE(r.birthPlace, QStringLiteral("杭州"));
+    QCOMPARE((QList<int>{r.solarYear, r.solarMonth, r.solarDay, r.solarHour, r.solarMinute}),
+             (QList<int>{1990, 5, 10, 8, 30}));
+    QCOMPARE(r.baziSummary, QStringLiteral("八字喜金"));
+    QVERIFY(r.male);
+    QCOMPARE(r.groups.size(), size_t(2));
+    QCOMPARE(r.groups[0].firstStrokes, 6);
+    QCOMPARE(r.groups[0].firstElement, 0);
+    QCOMPARE(r.groups[0].firstChars, QStringLiteral("一丐丠丁"));
+    QCOMPARE(r.groups[0].secondStrokes, 11);
+    QCOMPARE(r.groups[0].secondElement, 0);
+    QCOMPARE(r.groups[0].secondChars, QStringLiteral("银铭"));
+    QCOMPARE(r.groups[1].firstStrokes, 7);
+    QCOMPARE(r.groups[1].firstChars, QStringLiteral("钊"));
+    QVERIFY(r.groups[1].isSingle());
+    QCOMPARE(r.groups[1].secondStrokes, 0);
+    QCOMPARE(r.baziFallbackText, SettingsGenerator::baziFallbackText());
+    QCOMPARE(r.quickFallbackText, SettingsGenerator::quickFallbackText());
+    QCOMPARE(r.requiredFirstChars, QString());
+    QCOMPARE(r.requiredLastChars, QString());
+    QCOMPARE(r.mainstreamCount, 0);
+    QVERIFY(r.mainstreamNames.isEmpty());
+}
+
+void tst_SettingsGenerator::fallbackTexts() {
+    const QStringList bazi = SettingsGenerator::baziFallbackText().split('\n');
+    QCOMPARE(bazi.size(), 2);
+    QCOMPARE(bazi[0], QStringLiteral("您的本地浏览器无法运行，下面是文字版的八字分析："));
+    QVERIFY(!bazi[1].isEmpty());
+    const QStringList quick = SettingsGenerator::quickFallbackText().split('\n');
+    QCOMPARE(quick.size(), 8);
+    QCOMPARE(quick[0], QStringLiteral("您的本地浏览器无法运行，下面是文字版的快速入门："));
+    QVERIFY(SettingsGenerator::quickFallbackText().contains(QStringLiteral("智能筛选式起名法")));
+    for (const QString &line : quick)
+        QVERIFY(!line.isEmpty());
+}
+
+void tst_SettingsGenerator::birthTheTableLacksIsFatal_data() {
+    QTest::addColumn<int>("hour");
+    QTest::newRow("no entry") << 12;
+    QTest::newRow("code q") << 16;
+}
+
+void tst_SettingsGenerator::birthTheTableLacksIsFatal() {
+    QFETCH(int, hour);
+    FixtureOpener files;
+    serveTables(files);
+    SettingsGenerator generator;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^c.db3: no favoured element"));
+    QVERIFY_THROWS_EXCEPTION(FatalRaised, generate(generator, Birth{.hour = hour}));
+}
+
+void tst_SettingsGenerator::damagedComboTableLeavesTheOther() {
+    FixtureOpener files;
+    serveTables(files);
+    files.serve(builtIn("a.db3"), packData("4_5_0\n4_5_x\n"));
+    SettingsGenerator generator;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^:/data/a.db3: "));
+    QVERIFY(generator.girlCombos().row(4).empty());
+    QCOMPARE(generator.boyCombos().row(4).size(), size_t(5));
+    QVERIFY(generate(generator, Birth{}));
+    QCOMPARE(generate(generator, Birth{.sex = 0}), std::nullopt);
+}
+
+void tst_SettingsGenerator::charsForOtherSex() {
+    FixtureOpener files;
+    serveTables(files);
+    SettingsGenerator generator;
+    QVERIFY(generator.forSex(0));
+    QVERIFY(generator.forSex(1));
+    QCOMPARE(generator.forSex(2), nullptr);
+    QVERIFY(generator.charsFor(6, FiveElement::Gold, 2).isEmpty());
+    QCOMPARE(generator.charsFor(6, FiveElement::Gold, 1).toString(), QStringLiteral("一丐丠丁"));
+    QVERIFY(generator.charsFor(6, FiveElement::Wood, 1).isEmpty());
+    QCOMPARE(generator.surnameStrokes(QChar(u'方')), std::optional<qint32>(4));
+}
+
+QTEST_GUILESS_MAIN(tst_SettingsGenerator)
+#include "tst_SettingsGenerator.moc"
