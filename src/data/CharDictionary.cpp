@@ -6,7 +6,8 @@
 
 #include <QtDebug>
 
-CharSet CharDictionary::chars(qint32 strokes, FiveElement element) const {
+CharSet CharDictionary::chars(qint32 strokes, FiveElement element) const
+{
     const auto byElement = m_byStrokes.find(strokes);
     if (byElement == m_byStrokes.end())
         return CharSet();
@@ -16,7 +17,8 @@ CharSet CharDictionary::chars(qint32 strokes, FiveElement element) const {
     return set->second.copy();
 }
 
-void CharDictionary::addLine(const QString &line, qint32 strokes) {
+void CharDictionary::addLine(const QString &line, qint32 strokes)
+{
     for (QStringView piece : QStringView(line).split(u')')) {
         const qsizetype open = piece.indexOf(u'(');
         if (open < 0)
@@ -30,7 +32,8 @@ void CharDictionary::addLine(const QString &line, qint32 strokes) {
     }
 }
 
-CharDictionary CharDictionary::loadDictionary(const QString &path) {
+CharDictionary CharDictionary::loadDictionary(const QString &path)
+{
     CharDictionary dictionary;
     auto chain = openTextChain(path);
     if (!chain) {

@@ -19,7 +19,8 @@ public:
     // A new copy of the set for that stroke count and element; empty when either is missing.
     CharSet chars(qint32 strokes, FiveElement element) const;
 
-    const std::map<qint32, std::map<FiveElement, CharSet>> &byStrokes() const {
+    const std::map<qint32, std::map<FiveElement, CharSet>> &byStrokes() const
+    {
         return m_byStrokes;
     }
 

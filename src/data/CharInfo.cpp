@@ -8,18 +8,18 @@ namespace {
 const QChar starChar(char16_t(9733));
 } // namespace
 
-QString CharInfo::charNote(QChar c) const {
-    return charNotes.value(c);
-}
+QString CharInfo::charNote(QChar c) const { return charNotes.value(c); }
 
-QString CharInfo::strokeSuffix(QChar c, int strokes) const {
+QString CharInfo::strokeSuffix(QChar c, int strokes) const
+{
     const auto it = charNotes.constFind(c);
     if (it == charNotes.constEnd() || it->isEmpty() || it->front() != c)
         return QString();
     return QString::number(strokes);
 }
 
-qint32 CharInfo::rank(QChar c, int column) const {
+qint32 CharInfo::rank(QChar c, int column) const
+{
     if (column < 0 || column > 3)
         return unranked;
     const auto it = charRanks.constFind(c);
@@ -28,7 +28,8 @@ qint32 CharInfo::rank(QChar c, int column) const {
     return (*it)[size_t(column)];
 }
 
-CharInfo loadCharInfo() {
+CharInfo loadCharInfo()
+{
     auto chain = openCharInfoChain();
     // A missing built-in copy is a damaged installation like a damaged one.
     if (!chain)

@@ -2,20 +2,23 @@
 
 #include <algorithm>
 
-CharSet CharSet::copy() const {
+CharSet CharSet::copy() const
+{
     CharSet out;
     forEach([&out](QChar c) { out.add(c); });
     return out;
 }
 
-bool CharSet::contains(QChar c) const {
+bool CharSet::contains(QChar c) const
+{
     if (m_chains.empty())
         return false;
     const auto &chain = m_chains[c.unicode() & (m_chains.size() - 1)];
     return std::find(chain.begin(), chain.end(), c.unicode()) != chain.end();
 }
 
-void CharSet::add(QChar c) {
+void CharSet::add(QChar c)
+{
     if (contains(c))
         return;
     ++m_size;
@@ -31,7 +34,8 @@ void CharSet::add(QChar c) {
     m_chains[c.unicode() & (m_chains.size() - 1)].push_back(c.unicode());
 }
 
-QString CharSet::toString() const {
+QString CharSet::toString() const
+{
     QString out;
     out.reserve(m_size);
     forEach([&out](QChar c) { out.append(c); });

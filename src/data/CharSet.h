@@ -31,7 +31,8 @@ public:
     // The characters in iteration order.
     QString toString() const;
 
-    template <typename Fn> void forEach(Fn fn) const {
+    template <typename Fn> void forEach(Fn fn) const
+    {
         for (const auto &chain : m_chains) {
             for (auto it = chain.rbegin(); it != chain.rend(); ++it)
                 fn(QChar(*it));

@@ -9,11 +9,10 @@
 #include <algorithm>
 
 namespace {
-bool isLeapYear(int year) {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
+bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
-int daysInMonth(int year, int month) {
+int daysInMonth(int year, int month)
+{
     static constexpr int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (month == 2 && isLeapYear(year))
         return 29;
@@ -21,7 +20,8 @@ int daysInMonth(int year, int month) {
 }
 } // namespace
 
-void ElementTable::store(qint32 key, char code) {
+void ElementTable::store(qint32 key, char code)
+{
     if (key < 0 || key >= keyLimit)
         return;
     if (size_t(key) >= m_codes.size())
@@ -34,7 +34,8 @@ void ElementTable::store(qint32 key, char code) {
         --m_entries;
 }
 
-void ElementTable::load(const QString &path) {
+void ElementTable::load(const QString &path)
+{
     auto chain = openDataChain(path);
     if (!chain) {
         qWarning("%s: cannot be opened", qPrintable(path));
@@ -55,13 +56,15 @@ void ElementTable::load(const QString &path) {
     chain->close();
 }
 
-std::optional<char> ElementTable::code(qint32 key) const {
+std::optional<char> ElementTable::code(qint32 key) const
+{
     if (key < 0 || size_t(key) >= m_codes.size() || m_codes[size_t(key)] == 0)
         return std::nullopt;
     return m_codes[size_t(key)];
 }
 
-qint32 ElementTable::elementKey(int year, int month, int day, int hour) {
+qint32 ElementTable::elementKey(int year, int month, int day, int hour)
+{
     if (hour == 23) {
         hour = 0;
         if (day >= daysInMonth(year, month)) {
@@ -83,7 +86,8 @@ qint32 ElementTable::elementKey(int year, int month, int day, int hour) {
     return qint32(quint32(quint64(key)));
 }
 
-std::optional<FiveElement> ElementTable::elementOfCode(char code) {
+std::optional<FiveElement> ElementTable::elementOfCode(char code)
+{
     if (code >= '0' && code <= '9')
         return Elements::fromOrdinal((code - '0') % 5);
     if (code >= 'a' && code <= 'e')
@@ -91,7 +95,8 @@ std::optional<FiveElement> ElementTable::elementOfCode(char code) {
     return std::nullopt;
 }
 
-QString ElementTable::favouredElement(int year, int month, int day, int hour) const {
+QString ElementTable::favouredElement(int year, int month, int day, int hour) const
+{
     const qint32 key = elementKey(year, month, day, hour);
     const auto stored = code(key);
     const auto element = stored ? elementOfCode(*stored) : std::nullopt;

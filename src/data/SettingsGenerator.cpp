@@ -8,12 +8,14 @@
 
 #include <exception>
 
-SettingsGenerator &SettingsGenerator::shared() {
+SettingsGenerator &SettingsGenerator::shared()
+{
     static SettingsGenerator generator;
     return generator;
 }
 
-void SettingsGenerator::ensureCombos() {
+void SettingsGenerator::ensureCombos()
+{
     if (m_combosLoaded)
         return;
     m_combosLoaded = true;
@@ -21,7 +23,8 @@ void SettingsGenerator::ensureCombos() {
     m_boyCombos.load(DataFiles::builtIn(QStringLiteral("b.db3")));
 }
 
-void SettingsGenerator::ensureDictionaries() {
+void SettingsGenerator::ensureDictionaries()
+{
     ensureCombos();
     if (m_dictionariesLoaded)
         return;
@@ -31,7 +34,8 @@ void SettingsGenerator::ensureDictionaries() {
     m_surnames = SurnameTable::loadSurnames(DataFiles::builtIn(QStringLiteral("f.db3")));
 }
 
-void SettingsGenerator::loadElementTable() {
+void SettingsGenerator::loadElementTable()
+{
     ensureCombos();
     if (m_elementsLoaded)
         return;
@@ -39,17 +43,20 @@ void SettingsGenerator::loadElementTable() {
     m_elements.load(DataFiles::builtIn(QStringLiteral("c.db3")));
 }
 
-const StrokeComboTable &SettingsGenerator::girlCombos() {
+const StrokeComboTable &SettingsGenerator::girlCombos()
+{
     ensureCombos();
     return m_girlCombos;
 }
 
-const StrokeComboTable &SettingsGenerator::boyCombos() {
+const StrokeComboTable &SettingsGenerator::boyCombos()
+{
     ensureCombos();
     return m_boyCombos;
 }
 
-const CharDictionary *SettingsGenerator::forSex(int sex) {
+const CharDictionary *SettingsGenerator::forSex(int sex)
+{
     ensureDictionaries();
     if (sex == 0)
         return &m_girlDictionary;
@@ -58,17 +65,20 @@ const CharDictionary *SettingsGenerator::forSex(int sex) {
     return nullptr;
 }
 
-CharSet SettingsGenerator::charsFor(qint32 strokes, FiveElement element, int sex) {
+CharSet SettingsGenerator::charsFor(qint32 strokes, FiveElement element, int sex)
+{
     const CharDictionary *dictionary = forSex(sex);
     return dictionary ? dictionary->chars(strokes, element) : CharSet();
 }
 
-std::optional<qint32> SettingsGenerator::surnameStrokes(QChar surname) {
+std::optional<qint32> SettingsGenerator::surnameStrokes(QChar surname)
+{
     ensureDictionaries();
     return m_surnames.strokes(surname);
 }
 
-QString SettingsGenerator::favouredElement(int year, int month, int day, int hour) {
+QString SettingsGenerator::favouredElement(int year, int month, int day, int hour)
+{
     // The generating start loads the table before it asks for birth data; loading it here
     // too keeps a forgotten call from reading as a damaged table.
     loadElementTable();
@@ -78,7 +88,8 @@ QString SettingsGenerator::favouredElement(int year, int month, int day, int hou
 bool SettingsGenerator::writeSettings(const QString &channelCode, qint32 channelNumber,
                                       QChar surname, int year, int month, int day, int hour,
                                       int minute, const QString &birthPlace, int sex,
-                                      QIODevice &output) {
+                                      QIODevice &output)
+{
     loadElementTable();
     const auto strokes = surnameStrokes(surname);
     if (!strokes)
@@ -141,12 +152,14 @@ bool SettingsGenerator::writeSettings(const QString &channelCode, qint32 channel
     return true;
 }
 
-QString SettingsGenerator::baziFallbackText() {
+QString SettingsGenerator::baziFallbackText()
+{
     return QStringLiteral("您的本地浏览器无法运行，下面是文字版的八字分析：\n"
                           "完整详细的八字分析，请在能正常上网的浏览器中打开澄心阁的在线服务查看。");
 }
 
-QString SettingsGenerator::quickFallbackText() {
+QString SettingsGenerator::quickFallbackText()
+{
     return QStringLiteral(
         "您的本地浏览器无法运行，下面是文字版的快速入门：\n"
         "起一个完美的名字，关键在于从最完整的候选名中，以最高的效率找出最令您满意的那一个。\n"

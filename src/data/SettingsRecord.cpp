@@ -16,7 +16,8 @@ const QString programVersion = QStringLiteral("3.8.6");
 // A record that reads to its end but holds values no program could have written.
 struct DamagedRecord {};
 
-QString readChars(DataReader &in, qint32 count) {
+QString readChars(DataReader &in, qint32 count)
+{
     // No reserve: a damaged count must run into the end of the data, not into an allocation.
     QString chars;
     for (qint32 i = 0; i < count; ++i)
@@ -24,7 +25,8 @@ QString readChars(DataReader &in, qint32 count) {
     return chars;
 }
 
-NameGroup readGroup(DataReader &in) {
+NameGroup readGroup(DataReader &in)
+{
     NameGroup group;
     group.firstStrokes = in.readInt32();
     group.firstElement = in.readInt32();
@@ -42,7 +44,8 @@ NameGroup readGroup(DataReader &in) {
     return group;
 }
 
-SettingsRecord readFields(DataReader &in) {
+SettingsRecord readFields(DataReader &in)
+{
     SettingsRecord r;
     r.recordVersion = in.readText();
     if (!isCompatibleVersion(r.recordVersion))
@@ -80,14 +83,16 @@ SettingsRecord readFields(DataReader &in) {
 
 } // namespace
 
-bool isCompatibleVersion(const QString &version) {
+bool isCompatibleVersion(const QString &version)
+{
     const qsizetype dot = version.indexOf(QLatin1Char('.'));
     if (dot < 0)
         return false;
     return programVersion.startsWith(version.left(dot + 1));
 }
 
-std::optional<BaziElements> parseBaziSummary(const QString &summary) {
+std::optional<BaziElements> parseBaziSummary(const QString &summary)
+{
     if (summary.isEmpty())
         return std::nullopt;
     const auto best = Elements::fromChinese(summary.back());
@@ -105,7 +110,8 @@ std::optional<BaziElements> parseBaziSummary(const QString &summary) {
     return result;
 }
 
-QByteArray encodeSettings(const SettingsRecord &r) {
+QByteArray encodeSettings(const SettingsRecord &r)
+{
     DataWriter out;
     out.writeText(r.recordVersion);
     out.writeInt32(r.channelNumber);
@@ -147,7 +153,8 @@ QByteArray encodeSettings(const SettingsRecord &r) {
     return out.takeBytes();
 }
 
-SettingsRecord readSettings(InputStream &source) {
+SettingsRecord readSettings(InputStream &source)
+{
     DataReader in(source);
     try {
         return readFields(in);
@@ -158,7 +165,8 @@ SettingsRecord readSettings(InputStream &source) {
     fatalDataError();
 }
 
-SettingsRecord readSettingsFile() {
+SettingsRecord readSettingsFile()
+{
     const QString name = QStringLiteral("set.db");
     auto device = DataFiles::open(name);
     if (!device) {

@@ -12,13 +12,15 @@ namespace {
 const std::vector<qint16> noRow;
 } // namespace
 
-const std::vector<qint16> &StrokeComboTable::row(int s) const {
+const std::vector<qint16> &StrokeComboTable::row(int s) const
+{
     if (s < 0 || s >= rowCount)
         return noRow;
     return m_rows[size_t(s)];
 }
 
-void StrokeComboTable::store(int s, std::vector<qint16> &pairs) {
+void StrokeComboTable::store(int s, std::vector<qint16> &pairs)
+{
     // Runs of S of 0 or less are collected like any other and dropped here.
     if (s > 0) {
         std::sort(pairs.begin(), pairs.end());
@@ -27,7 +29,8 @@ void StrokeComboTable::store(int s, std::vector<qint16> &pairs) {
     pairs.clear();
 }
 
-void StrokeComboTable::load(const QString &path) {
+void StrokeComboTable::load(const QString &path)
+{
     auto chain = openTextChain(path);
     if (!chain) {
         qWarning("%s: cannot be opened", qPrintable(path));

@@ -6,14 +6,16 @@
 
 #include <QtDebug>
 
-std::optional<qint32> SurnameTable::strokes(QChar surname) const {
+std::optional<qint32> SurnameTable::strokes(QChar surname) const
+{
     const auto it = surnameStrokes.constFind(surname);
     if (it == surnameStrokes.constEnd())
         return std::nullopt;
     return *it;
 }
 
-void SurnameTable::addLine(const QString &line) {
+void SurnameTable::addLine(const QString &line)
+{
     const qsizetype hua = line.indexOf(u'画');
     if (hua < 0)
         return;
@@ -28,7 +30,8 @@ void SurnameTable::addLine(const QString &line) {
     }
 }
 
-SurnameTable SurnameTable::loadSurnames(const QString &path) {
+SurnameTable SurnameTable::loadSurnames(const QString &path)
+{
     SurnameTable table;
     auto chain = openTextChain(path);
     if (!chain) {

@@ -4,12 +4,11 @@
 
 namespace TableText {
 namespace {
-bool isBlank(QChar c) {
-    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
-}
+bool isBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
 } // namespace
 
-QString trimBlanks(QStringView text) {
+QString trimBlanks(QStringView text)
+{
     qsizetype begin = 0;
     qsizetype end = text.size();
     while (begin < end && isBlank(text[begin]))
@@ -19,7 +18,8 @@ QString trimBlanks(QStringView text) {
     return text.mid(begin, end - begin).toString();
 }
 
-std::optional<qint32> parseDecimal(QStringView text) {
+std::optional<qint32> parseDecimal(QStringView text)
+{
     qsizetype i = 0;
     const bool negative = !text.isEmpty() && text[0] == u'-';
     if (negative)

@@ -13,7 +13,8 @@
 // it replaced. Restores that opener when destroyed.
 class FixtureOpener {
 public:
-    FixtureOpener() {
+    FixtureOpener()
+    {
         m_previous = DataFiles::setOpener([this](const QString &path) { return open(path); });
     }
     ~FixtureOpener() { DataFiles::setOpener(m_previous); }
@@ -31,10 +32,13 @@ private:
     public:
         RecordingBuffer(FixtureOpener *owner, QString path)
             : m_owner(owner)
-            , m_path(std::move(path)) {}
+            , m_path(std::move(path))
+        {
+        }
 
     protected:
-        qint64 readData(char *data, qint64 maxSize) override {
+        qint64 readData(char *data, qint64 maxSize) override
+        {
             if (!m_owner->firstReadSize.contains(m_path))
                 m_owner->firstReadSize.insert(m_path, maxSize);
             return QBuffer::readData(data, maxSize);
@@ -45,7 +49,8 @@ private:
         QString m_path;
     };
 
-    std::unique_ptr<QIODevice> open(const QString &path) {
+    std::unique_ptr<QIODevice> open(const QString &path)
+    {
         opened.append(path);
         const auto it = m_files.constFind(path);
         if (it == m_files.constEnd())

@@ -10,7 +10,8 @@ namespace {
 const QString path = QStringLiteral(":/data/d.db3");
 
 // "1金:一乙;2火:丁": every stored set, by strokes then element ordinal, in copy order.
-QString contents(const CharDictionary &dictionary) {
+QString contents(const CharDictionary &dictionary)
+{
     QStringList sets;
     for (const auto &[strokes, byElement] : dictionary.byStrokes()) {
         for (const auto &[element, set] : byElement)
@@ -31,11 +32,10 @@ private slots:
     void readFailureKeepsEntries();
 };
 
-void tst_CharDictionary::init() {
-    QTest::failOnWarning(QRegularExpression("."));
-}
+void tst_CharDictionary::init() { QTest::failOnWarning(QRegularExpression(".")); }
 
-void tst_CharDictionary::sections_data() {
+void tst_CharDictionary::sections_data()
+{
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("sets");
     QTest::newRow("two sections") << QStringLiteral("1画：\n乙(木)一(土)\n2画：\n丁(火) 七(金)")
@@ -67,7 +67,8 @@ void tst_CharDictionary::sections_data() {
         << QStringLiteral("1画:\n乙(木)\n1画：\n一(土)") << QStringLiteral("0木:乙;1土:一");
 }
 
-void tst_CharDictionary::sections() {
+void tst_CharDictionary::sections()
+{
     QFETCH(QString, text);
     QFETCH(QString, sets);
     FixtureOpener files;
@@ -77,7 +78,8 @@ void tst_CharDictionary::sections() {
     QCOMPARE(files.opened, QStringList{path});
 }
 
-void tst_CharDictionary::missingEntries() {
+void tst_CharDictionary::missingEntries()
+{
     FixtureOpener files;
     files.serve(path, packData(QStringLiteral("1画：\n乙(木)").toUtf8()));
     const CharDictionary dictionary = CharDictionary::loadDictionary(path);
@@ -91,7 +93,8 @@ void tst_CharDictionary::missingEntries() {
     QCOMPARE(dictionary.chars(1, FiveElement::Wood).size(), 1);
 }
 
-void tst_CharDictionary::readFailureKeepsEntries() {
+void tst_CharDictionary::readFailureKeepsEntries()
+{
     // A long last line, then a cut stream: the inflater delivers the first part
     // before it finds the end, so the line reader has whole lines to give first.
     QString text = QStringLiteral("1画：\n乙(木)\n2画：\n");

@@ -16,7 +16,8 @@ struct FatalRaised {};
 const QChar star(char16_t(9733));
 const QString starNote = QStringLiteral("本软件中该字代表所有单字名，不勾选该字将筛掉所有单字名。");
 
-QByteArray record(const QString &character, const QString &note, CharRanks ranks) {
+QByteArray record(const QString &character, const QString &note, CharRanks ranks)
+{
     DataWriter w;
     w.writeText(character);
     w.writeText(note);
@@ -26,13 +27,15 @@ QByteArray record(const QString &character, const QString &note, CharRanks ranks
 }
 
 // Three ordinary records: 汐 (its note begins with itself), 铭 and 田.
-QByteArray threeRecords() {
+QByteArray threeRecords()
+{
     return record(QStringLiteral("汐"), QStringLiteral("汐：晚潮。"), {12, 30, 5, 0}) +
            record(QStringLiteral("铭"), QStringLiteral("铭：刻在器物上的文字。"), {1, 2, 3, 4}) +
            record(QStringLiteral("田"), QStringLiteral("种植的土地。"), {0, 0, 0, 0});
 }
 
-bool loadIsFatal(CharInfo *out = nullptr) {
+bool loadIsFatal(CharInfo *out = nullptr)
+{
     try {
         CharInfo info = loadCharInfo();
         if (out)
@@ -43,7 +46,8 @@ bool loadIsFatal(CharInfo *out = nullptr) {
     }
 }
 
-void writeFile(const QString &name, const QByteArray &bytes) {
+void writeFile(const QString &name, const QByteArray &bytes)
+{
     QFile f(name);
     QVERIFY(f.open(QIODevice::WriteOnly));
     QCOMPARE(f.write(bytes), bytes.size());
@@ -78,16 +82,16 @@ private:
     std::unique_ptr<FixtureOpener> m_files;
 };
 
-void tst_CharInfo::initTestCase() {
+void tst_CharInfo::initTestCase()
+{
     m_previous = setFatalDataErrorHandler([] { throw FatalRaised{}; });
     m_oldDir = QDir::currentPath();
 }
 
-void tst_CharInfo::cleanupTestCase() {
-    setFatalDataErrorHandler(m_previous);
-}
+void tst_CharInfo::cleanupTestCase() { setFatalDataErrorHandler(m_previous); }
 
-void tst_CharInfo::init() {
+void tst_CharInfo::init()
+{
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     QVERIFY(QDir::setCurrent(m_dir->path()));
@@ -95,13 +99,15 @@ void tst_CharInfo::init() {
     QTest::failOnWarning(QRegularExpression(".*"));
 }
 
-void tst_CharInfo::cleanup() {
+void tst_CharInfo::cleanup()
+{
     m_files.reset();
     QDir::setCurrent(m_oldDir);
     m_dir.reset();
 }
 
-void tst_CharInfo::loadsRecordsAndStar() {
+void tst_CharInfo::loadsRecordsAndStar()
+{
     m_files->serve(":/data/h.db3", packData(threeRecords()));
     CharInfo info;
     QVERIFY(!loadIsFatal(&info));
@@ -115,7 +121,8 @@ void tst_CharInfo::loadsRecordsAndStar() {
     QCOMPARE(info.charNote(QChar(u'无')), QString());
 }
 
-void tst_CharInfo::stopsSilentlyAtDamage_data() {
+void tst_CharInfo::stopsSilentlyAtDamage_data()
+{
     QTest::addColumn<QByteArray>("plain");
     QTest::addColumn<QString>("kept");
     const QByteArray two = record(QStringLiteral("汐"), QStringLiteral("汐"), {1, 1, 1, 1}) +
@@ -137,7 +144,8 @@ void tst_CharInfo::stopsSilentlyAtDamage_data() {
         << QStringLiteral("汐");
 }
 
-void tst_CharInfo::stopsSilentlyAtDamage() {
+void tst_CharInfo::stopsSilentlyAtDamage()
+{
     QFETCH(QByteArray, plain);
     QFETCH(QString, kept);
     m_files->serve(":/data/h.db3", packData(plain));
@@ -149,7 +157,8 @@ void tst_CharInfo::stopsSilentlyAtDamage() {
         QVERIFY(info.charNotes.contains(c));
 }
 
-void tst_CharInfo::laterRecordWins() {
+void tst_CharInfo::laterRecordWins()
+{
     m_files->serve(":/data/h.db3",
                    packData(record(QStringLiteral("汐"), QStringLiteral("first"), {1, 2, 3, 4}) +
                             record(QStringLiteral("汐"), QStringLiteral("second"), {5, 6, 7, 8})));
@@ -159,7 +168,8 @@ void tst_CharInfo::laterRecordWins() {
     QCOMPARE(info.charRanks.value(QChar(u'汐')), (CharRanks{5, 6, 7, 8}));
 }
 
-void tst_CharInfo::starEntryReplacesFile() {
+void tst_CharInfo::starEntryReplacesFile()
+{
     m_files->serve(":/data/h.db3",
                    packData(record(QString(star), QString(star) + "x", {1, 2, 3, 4})));
     CharInfo info;
@@ -170,7 +180,8 @@ void tst_CharInfo::starEntryReplacesFile() {
     QCOMPARE(info.strokeSuffix(star, 0), QString());
 }
 
-void tst_CharInfo::noCompleteRecordIsFatal_data() {
+void tst_CharInfo::noCompleteRecordIsFatal_data()
+{
     QTest::addColumn<QByteArray>("stored");
     QTest::newRow("empty content") << packData(QByteArray());
     QTest::newRow("one cut record") << packData(threeRecords().left(10));
@@ -180,13 +191,15 @@ void tst_CharInfo::noCompleteRecordIsFatal_data() {
     QTest::newRow("cut zlib stream") << packData(threeRecords()).left(8);
 }
 
-void tst_CharInfo::noCompleteRecordIsFatal() {
+void tst_CharInfo::noCompleteRecordIsFatal()
+{
     QFETCH(QByteArray, stored);
     m_files->serve(":/data/h.db3", stored);
     QVERIFY(loadIsFatal());
 }
 
-void tst_CharInfo::workingFolderCopyFirst() {
+void tst_CharInfo::workingFolderCopyFirst()
+{
     m_files->serve(":/data/h.db3", packData(threeRecords()));
     writeFile("h.db3", packData(record(QStringLiteral("林"), QStringLiteral("林"), {9, 9, 9, 9})));
     CharInfo info;
@@ -202,18 +215,18 @@ void tst_CharInfo::workingFolderCopyFirst() {
     QCOMPARE(info.charNotes.size(), 4);
 }
 
-void tst_CharInfo::unopenableWorkingFolderCopyIsFatal() {
+void tst_CharInfo::unopenableWorkingFolderCopyIsFatal()
+{
     m_files->serve(":/data/h.db3", packData(threeRecords()));
     QVERIFY(QDir().mkdir("h.db3"));
     QVERIFY(loadIsFatal());
     QCOMPARE(m_files->opened, QStringList{"h.db3"});
 }
 
-void tst_CharInfo::missingBuiltInIsFatal() {
-    QVERIFY(loadIsFatal());
-}
+void tst_CharInfo::missingBuiltInIsFatal() { QVERIFY(loadIsFatal()); }
 
-void tst_CharInfo::strokeSuffix_data() {
+void tst_CharInfo::strokeSuffix_data()
+{
     QTest::addColumn<QString>("character");
     QTest::addColumn<int>("strokes");
     QTest::addColumn<QString>("suffix");
@@ -225,7 +238,8 @@ void tst_CharInfo::strokeSuffix_data() {
     QTest::newRow("star") << QString(star) << 0 << QString();
 }
 
-void tst_CharInfo::strokeSuffix() {
+void tst_CharInfo::strokeSuffix()
+{
     QFETCH(QString, character);
     QFETCH(int, strokes);
     QFETCH(QString, suffix);
@@ -236,7 +250,8 @@ void tst_CharInfo::strokeSuffix() {
     QCOMPARE(info.strokeSuffix(character.front(), strokes), suffix);
 }
 
-void tst_CharInfo::ranks() {
+void tst_CharInfo::ranks()
+{
     m_files->serve(":/data/h.db3", packData(threeRecords()));
     CharInfo info;
     QVERIFY(!loadIsFatal(&info));

@@ -3,19 +3,22 @@
 #include <QTest>
 
 namespace {
-QString range(char16_t from, char16_t to) {
+QString range(char16_t from, char16_t to)
+{
     QString s;
     for (char16_t c = from; c <= to; ++c)
         s.append(QChar(c));
     return s;
 }
 
-QString reversed(QString s) {
+QString reversed(QString s)
+{
     std::reverse(s.begin(), s.end());
     return s;
 }
 
-CharSet setOf(const QString &added) {
+CharSet setOf(const QString &added)
+{
     CharSet set;
     for (QChar c : added)
         set.add(c);
@@ -32,7 +35,8 @@ private slots:
     void duplicatesAddNothing();
 };
 
-void tst_CharSet::copyOrder_data() {
+void tst_CharSet::copyOrder_data()
+{
     QTest::addColumn<QString>("added");
     QTest::addColumn<QString>("copied");
     QTest::newRow("same remainder keeps first-added order")
@@ -55,7 +59,8 @@ void tst_CharSet::copyOrder_data() {
     QTest::newRow("empty") << QString() << QString();
 }
 
-void tst_CharSet::copyOrder() {
+void tst_CharSet::copyOrder()
+{
     QFETCH(QString, added);
     QFETCH(QString, copied);
     const CharSet set = setOf(added);
@@ -66,7 +71,8 @@ void tst_CharSet::copyOrder() {
         QVERIFY(copy.contains(c));
 }
 
-void tst_CharSet::growth() {
+void tst_CharSet::growth()
+{
     CharSet set;
     QCOMPARE(set.bucketCount(), 0);
     QVERIFY(!set.contains(QChar(u'a')));
@@ -81,7 +87,8 @@ void tst_CharSet::growth() {
     QCOMPARE(set.toString(), chars);
 }
 
-void tst_CharSet::duplicatesAddNothing() {
+void tst_CharSet::duplicatesAddNothing()
+{
     CharSet set = setOf(QString::fromUtf16(u"\u4E01\u4E00\u4E01\u4E10\u4E00"));
     QCOMPARE(set.size(), 3);
     QCOMPARE(set.toString(), QString::fromUtf16(u"\u4E10\u4E00\u4E01"));

@@ -13,7 +13,8 @@ struct FatalRaised {};
 
 const QString path = QStringLiteral(":/data/c.db3");
 
-QByteArray records(const QList<QPair<qint32, char>> &entries) {
+QByteArray records(const QList<QPair<qint32, char>> &entries)
+{
     DataWriter w;
     for (const auto &[key, code] : entries) {
         w.writeInt32(key);
@@ -45,19 +46,17 @@ private:
     FatalDataErrorHandler m_previous;
 };
 
-void tst_ElementTable::initTestCase() {
+void tst_ElementTable::initTestCase()
+{
     m_previous = setFatalDataErrorHandler([] { throw FatalRaised{}; });
 }
 
-void tst_ElementTable::cleanupTestCase() {
-    setFatalDataErrorHandler(m_previous);
-}
+void tst_ElementTable::cleanupTestCase() { setFatalDataErrorHandler(m_previous); }
 
-void tst_ElementTable::init() {
-    QTest::failOnWarning(QRegularExpression("."));
-}
+void tst_ElementTable::init() { QTest::failOnWarning(QRegularExpression(".")); }
 
-void tst_ElementTable::keys_data() {
+void tst_ElementTable::keys_data()
+{
     QTest::addColumn<int>("year");
     QTest::addColumn<int>("month");
     QTest::addColumn<int>("day");
@@ -86,7 +85,8 @@ void tst_ElementTable::keys_data() {
     QTest::newRow("1990-01-30 23:00 to the 31st") << 1990 << 1 << 30 << 23 << 12 * 31 + 4608 * 50;
 }
 
-void tst_ElementTable::keys() {
+void tst_ElementTable::keys()
+{
     QFETCH(int, year);
     QFETCH(int, month);
     QFETCH(int, day);
@@ -95,7 +95,8 @@ void tst_ElementTable::keys() {
     QCOMPARE(ElementTable::elementKey(year, month, day, hour), key);
 }
 
-void tst_ElementTable::codes_data() {
+void tst_ElementTable::codes_data()
+{
     QTest::addColumn<char>("code");
     QTest::addColumn<int>("ordinal");
     const char *codes = "0123456789abcde";
@@ -105,14 +106,16 @@ void tst_ElementTable::codes_data() {
         QTest::newRow(qPrintable(QStringLiteral("byte %1").arg(int(quint8(bad))))) << bad << -1;
 }
 
-void tst_ElementTable::codes() {
+void tst_ElementTable::codes()
+{
     QFETCH(char, code);
     QFETCH(int, ordinal);
     const auto element = ElementTable::elementOfCode(code);
     QCOMPARE(element ? Elements::ordinal(*element) : -1, ordinal);
 }
 
-void tst_ElementTable::laterRecordWins() {
+void tst_ElementTable::laterRecordWins()
+{
     FixtureOpener files;
     files.serve(path, packData(records({{232060, '0'}, {232056, '1'}, {232060, 'c'}})));
     ElementTable table;
@@ -123,7 +126,8 @@ void tst_ElementTable::laterRecordWins() {
     QCOMPARE(files.opened, QStringList{path});
 }
 
-void tst_ElementTable::cutRecordIsTheNormalEnd() {
+void tst_ElementTable::cutRecordIsTheNormalEnd()
+{
     const QByteArray plain = records({{10, '0'}, {20, '1'}, {30, '2'}});
     for (int cut = 1; cut <= 5; ++cut) {
         FixtureOpener files;
@@ -136,7 +140,8 @@ void tst_ElementTable::cutRecordIsTheNormalEnd() {
     }
 }
 
-void tst_ElementTable::readFailureKeepsEntries() {
+void tst_ElementTable::readFailureKeepsEntries()
+{
     // Enough records that the inflater hands over whole records before the damage.
     QList<QPair<qint32, char>> entries;
     for (qint32 key = 0; key < 40000; ++key)
@@ -159,7 +164,8 @@ void tst_ElementTable::readFailureKeepsEntries() {
     QCOMPARE(missing.entryCount(), 0);
 }
 
-void tst_ElementTable::keysOutsideTheArrayDropped() {
+void tst_ElementTable::keysOutsideTheArrayDropped()
+{
     FixtureOpener files;
     files.serve(path, packData(records({{-1, '0'},
                                         {ElementTable::keyLimit, '1'},
@@ -173,7 +179,8 @@ void tst_ElementTable::keysOutsideTheArrayDropped() {
     QCOMPARE(table.code(0x7fffffff), std::nullopt);
 }
 
-void tst_ElementTable::favouredElement() {
+void tst_ElementTable::favouredElement()
+{
     FixtureOpener files;
     files.serve(path, packData(records({{232060, 'c'},
                                         {232056, '7'},
@@ -191,14 +198,16 @@ void tst_ElementTable::favouredElement() {
     QCOMPARE(table.favouredElement(1990, 5, 10, 11), QStringLiteral("火"));
 }
 
-void tst_ElementTable::missingOrBadEntryIsFatal_data() {
+void tst_ElementTable::missingOrBadEntryIsFatal_data()
+{
     QTest::addColumn<int>("hour");
     QTest::newRow("key the table lacks") << 14;
     QTest::newRow("code f") << 16;
     QTest::newRow("code 0x00") << 18;
 }
 
-void tst_ElementTable::missingOrBadEntryIsFatal() {
+void tst_ElementTable::missingOrBadEntryIsFatal()
+{
     QFETCH(int, hour);
     FixtureOpener files;
     const int base = 12 * 10 + 384 * 4 + 4608 * 50;

@@ -15,11 +15,10 @@
 namespace {
 struct FatalRaised {};
 
-QString builtIn(const char *name) {
-    return DataFiles::builtIn(QString::fromLatin1(name));
-}
+QString builtIn(const char *name) { return DataFiles::builtIn(QString::fromLatin1(name)); }
 
-QByteArray elementRecords(const QList<QPair<qint32, char>> &entries) {
+QByteArray elementRecords(const QList<QPair<qint32, char>> &entries)
+{
     DataWriter w;
     for (const auto &[key, code] : entries) {
         w.writeInt32(key);
@@ -31,7 +30,8 @@ QByteArray elementRecords(const QList<QPair<qint32, char>> &entries) {
 // Small tables: 王 has 4 strokes. For a boy of 1990-05-10 08:00-08:59 (Gold), row 4 gives a
 // two-character group of 6 + 11 strokes and a one-character group of 7 strokes; the pairs
 // 2 + 9, 6 + 3 and 12 + 13 lack Gold characters at one position.
-void serveTables(FixtureOpener &files) {
+void serveTables(FixtureOpener &files)
+{
     files.serve(builtIn("a.db3"), packData("4_5_0\n4_5_7\n5_1_0\n"));
     files.serve(builtIn("b.db3"), packData("4_7_0\n4_6_11\n4_2_9\n4_12_13\n4_6_3\n5_1_0\n"));
     files.serve(builtIn("c.db3"),
@@ -56,7 +56,8 @@ struct Birth {
     int sex = 1;
 };
 
-std::optional<QByteArray> generate(SettingsGenerator &generator, const Birth &b) {
+std::optional<QByteArray> generate(SettingsGenerator &generator, const Birth &b)
+{
     QBuffer buffer;
     const bool ok = generator.writeSettings(QStringLiteral("pqd"), 362, b.surname, b.year, b.month,
                                             b.day, b.hour, b.minute, QString(), b.sex, buffer);
@@ -70,7 +71,8 @@ std::optional<QByteArray> generate(SettingsGenerator &generator, const Birth &b)
     return buffer.data();
 }
 
-void writeFields1To17(DataWriter &w, const Birth &b, const QString &summary) {
+void writeFields1To17(DataWriter &w, const Birth &b, const QString &summary)
+{
     w.writeText(QStringLiteral("3.3"));
     w.writeInt32(362);
     w.writeText(QStringLiteral("pqd"));
@@ -85,7 +87,8 @@ void writeFields1To17(DataWriter &w, const Birth &b, const QString &summary) {
     w.writeBool(b.sex == 1);
 }
 
-void writeTail(DataWriter &w) {
+void writeTail(DataWriter &w)
+{
     w.writeText(SettingsGenerator::baziFallbackText());
     w.writeText(SettingsGenerator::quickFallbackText());
     w.writeText(QString());
@@ -119,19 +122,17 @@ private:
     FatalDataErrorHandler m_previous;
 };
 
-void tst_SettingsGenerator::initTestCase() {
+void tst_SettingsGenerator::initTestCase()
+{
     m_previous = setFatalDataErrorHandler([] { throw FatalRaised{}; });
 }
 
-void tst_SettingsGenerator::cleanupTestCase() {
-    setFatalDataErrorHandler(m_previous);
-}
+void tst_SettingsGenerator::cleanupTestCase() { setFatalDataErrorHandler(m_previous); }
 
-void tst_SettingsGenerator::init() {
-    QTest::failOnWarning(QRegularExpression("."));
-}
+void tst_SettingsGenerator::init() { QTest::failOnWarning(QRegularExpression(".")); }
 
-void tst_SettingsGenerator::loadingOrder() {
+void tst_SettingsGenerator::loadingOrder()
+{
     FixtureOpener files;
     serveTables(files);
     {
@@ -168,7 +169,8 @@ void tst_SettingsGenerator::loadingOrder() {
                           builtIn("e.db3"), builtIn("f.db3"), builtIn("h.db3")}));
 }
 
-void tst_SettingsGenerator::loadingOrderWithoutElementTable() {
+void tst_SettingsGenerator::loadingOrderWithoutElementTable()
+{
     FixtureOpener files;
     serveTables(files);
     SettingsGenerator generator;
@@ -177,7 +179,8 @@ void tst_SettingsGenerator::loadingOrderWithoutElementTable() {
                                         builtIn("d.db3"), builtIn("e.db3"), builtIn("f.db3")}));
 }
 
-void tst_SettingsGenerator::boyRecordBytes() {
+void tst_SettingsGenerator::boyRecordBytes()
+{
     FixtureOpener files;
     serveTables(files);
     SettingsGenerator generator;
@@ -206,7 +209,8 @@ void tst_SettingsGenerator::boyRecordBytes() {
     QCOMPARE(bytes->at(72), '\1');
 }
 
-void tst_SettingsGenerator::girlRecord() {
+void tst_SettingsGenerator::girlRecord()
+{
     FixtureOpener files;
     serveTables(files);
     SettingsGenerator generator;
@@ -227,7 +231,8 @@ void tst_SettingsGenerator::girlRecord() {
     QCOMPARE(bytes->at(72), '\0');
 }
 
-void tst_SettingsGenerator::noGroupsWhenNoCharacters() {
+void tst_SettingsGenerator::noGroupsWhenNoCharacters()
+{
     FixtureOpener files;
     serveTables(files);
     SettingsGenerator generator;
@@ -251,7 +256,8 @@ void tst_SettingsGenerator::noGroupsWhenNoCharacters() {
     QCOMPARE(record.birthHour, 23);
 }
 
-void tst_SettingsGenerator::refusedSurnames_data() {
+void tst_SettingsGenerator::refusedSurnames_data()
+{
     QTest::addColumn<QString>("surname");
     QTest::addColumn<int>("sex");
     QTest::newRow("unknown surname") << QStringLiteral("李") << 1;
@@ -260,7 +266,8 @@ void tst_SettingsGenerator::refusedSurnames_data() {
     QTest::newRow("40 strokes, beyond the rows") << QStringLiteral("龘") << 0;
 }
 
-void tst_SettingsGenerator::refusedSurnames() {
+void tst_SettingsGenerator::refusedSurnames()
+{
     QFETCH(QString, surname);
     QFETCH(int, sex);
     FixtureOpener files;
@@ -269,7 +276,8 @@ void tst_SettingsGenerator::refusedSurnames() {
     QCOMPARE(generate(generator, Birth{.surname = surname.front(), .sex = sex}), std::nullopt);
 }
 
-void tst_SettingsGenerator::sameInputSameBytes() {
+void tst_SettingsGenerator::sameInputSameBytes()
+{
     FixtureOpener files;
     serveTables(files);
     SettingsGenerator first;
@@ -282,7 +290,8 @@ void tst_SettingsGenerator::sameInputSameBytes() {
     QCOMPARE(*a, *c);
 }
 
-void tst_SettingsGenerator::readsBack() {
+void tst_SettingsGenerator::readsBack()
+{
     FixtureOpener files;
     serveTables(files);
     SettingsGenerator generator;
@@ -321,7 +330,8 @@ void tst_SettingsGenerator::readsBack() {
     QVERIFY(r.mainstreamNames.isEmpty());
 }
 
-void tst_SettingsGenerator::fallbackTexts() {
+void tst_SettingsGenerator::fallbackTexts()
+{
     const QStringList bazi = SettingsGenerator::baziFallbackText().split('\n');
     QCOMPARE(bazi.size(), 2);
     QCOMPARE(bazi[0], QStringLiteral("您的本地浏览器无法运行，下面是文字版的八字分析："));
@@ -334,13 +344,15 @@ void tst_SettingsGenerator::fallbackTexts() {
         QVERIFY(!line.isEmpty());
 }
 
-void tst_SettingsGenerator::birthTheTableLacksIsFatal_data() {
+void tst_SettingsGenerator::birthTheTableLacksIsFatal_data()
+{
     QTest::addColumn<int>("hour");
     QTest::newRow("no entry") << 12;
     QTest::newRow("code q") << 16;
 }
 
-void tst_SettingsGenerator::birthTheTableLacksIsFatal() {
+void tst_SettingsGenerator::birthTheTableLacksIsFatal()
+{
     QFETCH(int, hour);
     FixtureOpener files;
     serveTables(files);
@@ -349,7 +361,8 @@ void tst_SettingsGenerator::birthTheTableLacksIsFatal() {
     QVERIFY_THROWS_EXCEPTION(FatalRaised, generate(generator, Birth{.hour = hour}));
 }
 
-void tst_SettingsGenerator::damagedComboTableLeavesTheOther() {
+void tst_SettingsGenerator::damagedComboTableLeavesTheOther()
+{
     FixtureOpener files;
     serveTables(files);
     files.serve(builtIn("a.db3"), packData("4_5_0\n4_5_x\n"));
@@ -361,7 +374,8 @@ void tst_SettingsGenerator::damagedComboTableLeavesTheOther() {
     QCOMPARE(generate(generator, Birth{.sex = 0}), std::nullopt);
 }
 
-void tst_SettingsGenerator::charsForOtherSex() {
+void tst_SettingsGenerator::charsForOtherSex()
+{
     FixtureOpener files;
     serveTables(files);
     SettingsGenerator generator;

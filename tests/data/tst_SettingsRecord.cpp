@@ -9,7 +9,8 @@
 namespace {
 struct FatalRaised {};
 
-SettingsRecord sampleRecord() {
+SettingsRecord sampleRecord()
+{
     SettingsRecord r;
     r.recordVersion = QStringLiteral("3.3");
     r.channelNumber = 362;
@@ -50,7 +51,8 @@ SettingsRecord sampleRecord() {
 }
 
 // Runs the reader and reports whether it raised the fatal data error.
-bool readIsFatal(const QByteArray &bytes, SettingsRecord *out = nullptr) {
+bool readIsFatal(const QByteArray &bytes, SettingsRecord *out = nullptr)
+{
     MemoryInputStream in(bytes);
     try {
         SettingsRecord r = readSettings(in);
@@ -62,7 +64,8 @@ bool readIsFatal(const QByteArray &bytes, SettingsRecord *out = nullptr) {
     }
 }
 
-void compareRecords(const SettingsRecord &a, const SettingsRecord &b) {
+void compareRecords(const SettingsRecord &a, const SettingsRecord &b)
+{
     QCOMPARE(a.recordVersion, b.recordVersion);
     QCOMPARE(a.channelNumber, b.channelNumber);
     QCOMPARE(a.channelCode, b.channelCode);
@@ -99,7 +102,8 @@ void compareRecords(const SettingsRecord &a, const SettingsRecord &b) {
 
 // The bytes of one group, as the format lays them out.
 QByteArray groupBytes(qint32 f, qint32 fe, qint32 fc, qint32 s, qint32 se, qint32 sc,
-                      const QString &chars) {
+                      const QString &chars)
+{
     DataWriter w;
     for (qint32 v : {f, fe, fc, s, se, sc})
         w.writeInt32(v);
@@ -109,8 +113,8 @@ QByteArray groupBytes(qint32 f, qint32 fe, qint32 fc, qint32 s, qint32 se, qint3
 }
 
 // A record whose group section is given as raw bytes.
-QByteArray recordWithGroups(qint32 groupCount, const QByteArray &groups,
-                            qint32 mainstreamCount = 0) {
+QByteArray recordWithGroups(qint32 groupCount, const QByteArray &groups, qint32 mainstreamCount = 0)
+{
     SettingsRecord r = sampleRecord();
     r.groups.clear();
     r.mainstreamNames.clear();
@@ -158,15 +162,15 @@ private:
     FatalDataErrorHandler m_previous;
 };
 
-void tst_SettingsRecord::initTestCase() {
+void tst_SettingsRecord::initTestCase()
+{
     m_previous = setFatalDataErrorHandler([] { throw FatalRaised{}; });
 }
 
-void tst_SettingsRecord::cleanupTestCase() {
-    setFatalDataErrorHandler(m_previous);
-}
+void tst_SettingsRecord::cleanupTestCase() { setFatalDataErrorHandler(m_previous); }
 
-void tst_SettingsRecord::versions_data() {
+void tst_SettingsRecord::versions_data()
+{
     QTest::addColumn<QString>("version");
     QTest::addColumn<bool>("compatible");
     QTest::newRow("3.3") << QStringLiteral("3.3") << true;
@@ -179,7 +183,8 @@ void tst_SettingsRecord::versions_data() {
     QTest::newRow("empty") << QString() << false;
 }
 
-void tst_SettingsRecord::versions() {
+void tst_SettingsRecord::versions()
+{
     QFETCH(QString, version);
     QFETCH(bool, compatible);
     QCOMPARE(isCompatibleVersion(version), compatible);
@@ -189,7 +194,8 @@ void tst_SettingsRecord::versions() {
     QCOMPARE(readIsFatal(encodeSettings(r)), !compatible);
 }
 
-void tst_SettingsRecord::summaries_data() {
+void tst_SettingsRecord::summaries_data()
+{
     QTest::addColumn<QString>("summary");
     QTest::addColumn<bool>("valid");
     QTest::addColumn<int>("best");
@@ -207,7 +213,8 @@ void tst_SettingsRecord::summaries_data() {
     QTest::newRow("empty") << QString() << false << 0 << QList<int>{};
 }
 
-void tst_SettingsRecord::summaries() {
+void tst_SettingsRecord::summaries()
+{
     QFETCH(QString, summary);
     QFETCH(bool, valid);
     QFETCH(int, best);
@@ -225,7 +232,8 @@ void tst_SettingsRecord::summaries() {
     QCOMPARE(readIsFatal(encodeSettings(r)), !valid);
 }
 
-void tst_SettingsRecord::roundTrip() {
+void tst_SettingsRecord::roundTrip()
+{
     const SettingsRecord original = sampleRecord();
     SettingsRecord read;
     QVERIFY(!readIsFatal(encodeSettings(original), &read));
@@ -234,18 +242,21 @@ void tst_SettingsRecord::roundTrip() {
     QVERIFY(read.groups[1].isSingle());
 }
 
-void tst_SettingsRecord::headerBytes() {
+void tst_SettingsRecord::headerBytes()
+{
     const QByteArray bytes = encodeSettings(sampleRecord());
     QCOMPARE(bytes.left(9), QByteArray::fromHex("00 03 33 2E 33 00 00 01 6A"));
 }
 
-void tst_SettingsRecord::extraBytesIgnored() {
+void tst_SettingsRecord::extraBytesIgnored()
+{
     SettingsRecord read;
     QVERIFY(!readIsFatal(encodeSettings(sampleRecord()) + QByteArray("\x00\x07garbage", 9), &read));
     compareRecords(read, sampleRecord());
 }
 
-void tst_SettingsRecord::nonPositiveCounts() {
+void tst_SettingsRecord::nonPositiveCounts()
+{
     // A negative group count means no groups; a negative second count a one-character group
     // with no second characters stored; a negative mainstream count no names.
     SettingsRecord read;
@@ -262,7 +273,8 @@ void tst_SettingsRecord::nonPositiveCounts() {
     QVERIFY(read.mainstreamNames.isEmpty());
 }
 
-void tst_SettingsRecord::refusedRecords_data() {
+void tst_SettingsRecord::refusedRecords_data()
+{
     QTest::addColumn<QByteArray>("groups");
     QTest::addColumn<bool>("fatal");
     QTest::newRow("negative first count") << groupBytes(5, 4, -1, 0, 0, 0, {}) << true;
@@ -279,13 +291,15 @@ void tst_SettingsRecord::refusedRecords_data() {
         << groupBytes(5, 4, 0, 6, 2, 1, QStringLiteral("汐")) << false;
 }
 
-void tst_SettingsRecord::refusedRecords() {
+void tst_SettingsRecord::refusedRecords()
+{
     QFETCH(QByteArray, groups);
     QFETCH(bool, fatal);
     QCOMPARE(readIsFatal(recordWithGroups(1, groups)), fatal);
 }
 
-void tst_SettingsRecord::shortRecordAtEveryLength() {
+void tst_SettingsRecord::shortRecordAtEveryLength()
+{
     const QByteArray bytes = encodeSettings(sampleRecord());
     for (qsizetype n = 0; n < bytes.size(); ++n) {
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^settings record: "));
@@ -293,7 +307,8 @@ void tst_SettingsRecord::shortRecordAtEveryLength() {
     }
 }
 
-void tst_SettingsRecord::countBeyondTheData() {
+void tst_SettingsRecord::countBeyondTheData()
+{
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^settings record: "));
     QVERIFY(readIsFatal(recordWithGroups(1, groupBytes(5, 4, 0x7fffffff, 0, 0, 0, {}))));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^settings record: "));

@@ -10,7 +10,8 @@ namespace {
 const QString path = QStringLiteral(":/data/a.db3");
 
 // "12:1280,1543;13:258": the stored rows with their pair values.
-QString rowsText(const StrokeComboTable &table) {
+QString rowsText(const StrokeComboTable &table)
+{
     QStringList rows;
     for (int s = 0; s < StrokeComboTable::rowCount; ++s) {
         if (table.row(s).empty())
@@ -35,11 +36,10 @@ private slots:
     void pairParts();
 };
 
-void tst_StrokeComboTable::init() {
-    QTest::failOnWarning(QRegularExpression("."));
-}
+void tst_StrokeComboTable::init() { QTest::failOnWarning(QRegularExpression(".")); }
 
-void tst_StrokeComboTable::rows_data() {
+void tst_StrokeComboTable::rows_data()
+{
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QString>("rows");
     QTest::addColumn<bool>("trace");
@@ -80,7 +80,8 @@ void tst_StrokeComboTable::rows_data() {
             << five << true;
 }
 
-void tst_StrokeComboTable::rows() {
+void tst_StrokeComboTable::rows()
+{
     QFETCH(QByteArray, text);
     QFETCH(QString, rows);
     QFETCH(bool, trace);
@@ -94,7 +95,8 @@ void tst_StrokeComboTable::rows() {
     QCOMPARE(files.opened, QStringList{path});
 }
 
-void tst_StrokeComboTable::unreadableFile_data() {
+void tst_StrokeComboTable::unreadableFile_data()
+{
     QTest::addColumn<bool>("present");
     QTest::addColumn<QByteArray>("stored");
     QTest::newRow("missing") << false << QByteArray();
@@ -102,7 +104,8 @@ void tst_StrokeComboTable::unreadableFile_data() {
     QTest::newRow("cut zlib stream") << true << packData("5_1_0\n").left(6);
 }
 
-void tst_StrokeComboTable::unreadableFile() {
+void tst_StrokeComboTable::unreadableFile()
+{
     QFETCH(bool, present);
     QFETCH(QByteArray, stored);
     FixtureOpener files;
@@ -114,7 +117,8 @@ void tst_StrokeComboTable::unreadableFile() {
     QCOMPARE(rowsText(table), QString());
 }
 
-void tst_StrokeComboTable::pairParts() {
+void tst_StrokeComboTable::pairParts()
+{
     QCOMPARE(StrokeComboTable::firstStrokes(qint16(6 << 8 | 11)), 6);
     QCOMPARE(StrokeComboTable::lastStrokes(qint16(6 << 8 | 11)), 11);
     QCOMPARE(StrokeComboTable::lastStrokes(qint16(5 << 8)), 0);

@@ -10,7 +10,8 @@ namespace {
 const QString path = QStringLiteral(":/data/f.db3");
 
 // "白5 申5": every surname with its count, in code order.
-QString contents(const SurnameTable &table) {
+QString contents(const SurnameTable &table)
+{
     QList<QChar> keys = table.surnameStrokes.keys();
     std::sort(keys.begin(), keys.end());
     QStringList out;
@@ -29,11 +30,10 @@ private slots:
     void lookup();
 };
 
-void tst_SurnameTable::init() {
-    QTest::failOnWarning(QRegularExpression("."));
-}
+void tst_SurnameTable::init() { QTest::failOnWarning(QRegularExpression(".")); }
 
-void tst_SurnameTable::lines_data() {
+void tst_SurnameTable::lines_data()
+{
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("surnames");
     QTest::newRow("blank after 画")
@@ -56,7 +56,8 @@ void tst_SurnameTable::lines_data() {
         << QStringLiteral("6画\u3000朱、江") << QStringLiteral("江6");
 }
 
-void tst_SurnameTable::lines() {
+void tst_SurnameTable::lines()
+{
     QFETCH(QString, text);
     QFETCH(QString, surnames);
     FixtureOpener files;
@@ -65,7 +66,8 @@ void tst_SurnameTable::lines() {
     QCOMPARE(files.opened, QStringList{path});
 }
 
-void tst_SurnameTable::lookup() {
+void tst_SurnameTable::lookup()
+{
     FixtureOpener files;
     files.serve(path, packData(QStringLiteral("4画王").toUtf8()));
     const SurnameTable table = SurnameTable::loadSurnames(path);
