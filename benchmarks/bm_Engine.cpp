@@ -24,14 +24,16 @@ namespace {
 constexpr int groupSide = 50;      // 50 first x 50 second characters: 2,500 names a group
 constexpr int twoCharGroups = 399; // + one group of 2,500 one-character names = 1,000,000
 
-QString chars(std::mt19937 &rng, int count) {
+QString chars(std::mt19937 &rng, int count)
+{
     QString s;
     for (int i = 0; i < count; ++i)
         s.append(QChar(char16_t(0x4E00 + rng() % 3000)));
     return s;
 }
 
-QByteArray syntheticRecord() {
+QByteArray syntheticRecord()
+{
     std::mt19937 rng(42);
     SettingsRecord r;
     r.recordVersion = QStringLiteral("3.3");
@@ -64,7 +66,8 @@ QByteArray syntheticRecord() {
     return encodeSettings(r);
 }
 
-QByteArray charInfoFile() {
+QByteArray charInfoFile()
+{
     DataWriter out;
     for (int i = 0; i < 3000; ++i) {
         const QChar c(char16_t(0x4E00 + i));
@@ -82,7 +85,8 @@ struct Setup {
     std::unique_ptr<NamingEngine> engine;
     std::vector<quint32> bare;
 
-    Setup() {
+    Setup()
+    {
         QDir::setCurrent(dir.path());
         QFile h(QStringLiteral("h.db3"));
         h.open(QIODevice::WriteOnly);
@@ -94,14 +98,16 @@ struct Setup {
     }
 };
 
-Setup &setup() {
+Setup &setup()
+{
     static Setup s;
     return s;
 }
 
 using Clock = std::chrono::steady_clock;
 
-quint64 barePass(const std::vector<quint32> &values) {
+quint64 barePass(const std::vector<quint32> &values)
+{
     quint64 sum = 0;
     for (quint32 v : values)
         sum += v;
@@ -110,7 +116,8 @@ quint64 barePass(const std::vector<quint32> &values) {
 
 // Runs op (timed) and the bare pass (timed) once per iteration; untimed() restores the state.
 template <typename Op, typename Untimed>
-void measure(benchmark::State &state, Op op, Untimed untimed, int passes = 1) {
+void measure(benchmark::State &state, Op op, Untimed untimed, int passes = 1)
+{
     Setup &s = setup();
     // Every benchmark starts from the factory candidate set of the full-combination library.
     if (!s.engine->fullCombination())
@@ -135,13 +142,15 @@ void measure(benchmark::State &state, Op op, Untimed untimed, int passes = 1) {
     state.counters["names"] = double(s.engine->givenNames().size());
 }
 
-void BM_SetElementAllowed(benchmark::State &state) {
+void BM_SetElementAllowed(benchmark::State &state)
+{
     measure(
         state, [](NamingEngine &e) { e.setElementAllowed(true, FiveElement::Gold, false); },
         [](NamingEngine &e) { e.setElementAllowed(true, FiveElement::Gold, true); });
 }
 
-void BM_RemoveByFirstChar(benchmark::State &state) {
+void BM_RemoveByFirstChar(benchmark::State &state)
+{
     // The most frequent first character among the current candidates.
     const CharCounts &counts = setup().engine->firstCharCounts();
     qsizetype best = 0;
@@ -159,7 +168,8 @@ void BM_RemoveByFirstChar(benchmark::State &state) {
         });
 }
 
-void BM_CommitStepAndUndo(benchmark::State &state) {
+void BM_CommitStepAndUndo(benchmark::State &state)
+{
     measure(
         state,
         [](NamingEngine &e) {
@@ -169,17 +179,20 @@ void BM_CommitStepAndUndo(benchmark::State &state) {
         [](NamingEngine &) {});
 }
 
-void BM_SwitchLibrary(benchmark::State &state) {
+void BM_SwitchLibrary(benchmark::State &state)
+{
     measure(
         state, [](NamingEngine &e) { e.switchLibrary(); }, [](NamingEngine &) {});
 }
 
-void BM_RecountChars(benchmark::State &state) {
+void BM_RecountChars(benchmark::State &state)
+{
     measure(
         state, [](NamingEngine &e) { e.recountChars(); }, [](NamingEngine &) {});
 }
 
-void BM_EngineMemory(benchmark::State &state) {
+void BM_EngineMemory(benchmark::State &state)
+{
     NamingEngine &e = *setup().engine;
     for (auto _ : state) {
         for (int i = 0; i < NamingEngine::maxHistory; ++i)

@@ -13,14 +13,16 @@
 
 namespace {
 
-quint64 packKey(const CharKey &key) {
+quint64 packKey(const CharKey &key)
+{
     return quint64(key.character.unicode()) << 32 | quint32(key.strokes);
 }
 
 // Collects the distinct keys of one position, then numbers them in comparator order.
 class KeyTable {
 public:
-    quint32 intern(const CharKey &key) {
+    quint32 intern(const CharKey &key)
+    {
         const auto it = m_ids.constFind(packKey(key));
         if (it != m_ids.constEnd())
             return *it;
@@ -31,7 +33,8 @@ public:
     }
 
     // Sorts the keys; returns, per provisional number, the sorted number.
-    std::vector<quint32> sort(const CharRankComparator &order, std::vector<CharKey> &sorted) const {
+    std::vector<quint32> sort(const CharRankComparator &order, std::vector<CharKey> &sorted) const
+    {
         std::vector<quint32> byOrder(m_keys.size());
         std::iota(byOrder.begin(), byOrder.end(), 0u);
         std::sort(byOrder.begin(), byOrder.end(),
@@ -51,11 +54,13 @@ private:
     std::vector<CharKey> m_keys;
 };
 
-bool validOrdinal(qint32 ordinal) {
+bool validOrdinal(qint32 ordinal)
+{
     return ordinal >= 0 && ordinal <= 4;
 }
 
-[[noreturn]] void damaged(const char *why) {
+[[noreturn]] void damaged(const char *why)
+{
     qWarning("settings record: %s", why);
     fatalDataError();
 }
@@ -64,7 +69,8 @@ bool validOrdinal(qint32 ordinal) {
 
 CandidateList CandidateList::expand(const std::vector<NameGroup> &groups,
                                     const CharRankComparator &firstOrder,
-                                    const CharRankComparator &lastOrder) {
+                                    const CharRankComparator &lastOrder)
+{
     // Validate and size everything before allocating per-name storage.
     qint64 total = 0;
     for (const NameGroup &g : groups) {
@@ -144,14 +150,16 @@ CandidateList CandidateList::expand(const std::vector<NameGroup> &groups,
     return list;
 }
 
-QString CandidateList::at(qsizetype i) const {
+QString CandidateList::at(qsizetype i) const
+{
     if (isSingle(i))
         return QString(lastChar(i));
     const QChar units[2] = {firstChar(i), lastChar(i)};
     return QString(units, 2);
 }
 
-CandidateInfo CandidateList::info(qsizetype i) const {
+CandidateInfo CandidateList::info(qsizetype i) const
+{
     CandidateInfo info;
     if (!isSingle(i)) {
         info.firstStrokes = m_firstKeys[m_firstKey[size_t(i)]].strokes;
@@ -162,7 +170,8 @@ CandidateInfo CandidateList::info(qsizetype i) const {
     return info;
 }
 
-quint64 CandidateList::textCode(const QString &text) {
+quint64 CandidateList::textCode(const QString &text)
+{
     if (text.size() == 1)
         return quint64(1) << 32 | text.at(0).unicode();
     if (text.size() == 2)
@@ -170,13 +179,15 @@ quint64 CandidateList::textCode(const QString &text) {
     return 0;
 }
 
-quint64 CandidateList::textCode(qsizetype i) const {
+quint64 CandidateList::textCode(qsizetype i) const
+{
     if (isSingle(i))
         return quint64(1) << 32 | lastChar(i).unicode();
     return quint64(2) << 32 | quint32(firstChar(i).unicode()) << 16 | lastChar(i).unicode();
 }
 
-qsizetype CandidateList::memoryBytes() const {
+qsizetype CandidateList::memoryBytes() const
+{
     return qsizetype(m_firstKey.capacity() * sizeof(quint32) +
                      m_lastKey.capacity() * sizeof(quint32) + m_elements.capacity() +
                      (m_firstKeys.capacity() + m_lastKeys.capacity()) * sizeof(CharKey));

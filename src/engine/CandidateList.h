@@ -36,7 +36,8 @@ public:
 
     bool isSingle(qsizetype i) const { return !(m_elements[size_t(i)] & TwoChars); }
     // The first character, or a null character for a one-character name.
-    QChar firstChar(qsizetype i) const {
+    QChar firstChar(qsizetype i) const
+    {
         return isSingle(i) ? QChar() : m_firstKeys[m_firstKey[size_t(i)]].character;
     }
     QChar lastChar(qsizetype i) const { return m_lastKeys[m_lastKey[size_t(i)]].character; }

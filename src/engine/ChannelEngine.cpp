@@ -2,6 +2,7 @@
 
 #include "engine/ServiceLinks.h"
 
-QString ChannelEngine::gateUrl() const {
+QString ChannelEngine::gateUrl() const
+{
     return ServiceLinks::gateUrl(true, channelCode());
 }

@@ -8,7 +8,8 @@ struct CharKey {
     QChar character;
     qint32 strokes = 0;
 
-    friend constexpr bool operator==(const CharKey &a, const CharKey &b) {
+    friend constexpr bool operator==(const CharKey &a, const CharKey &b)
+    {
         return a.character == b.character && a.strokes == b.strokes;
     }
 };

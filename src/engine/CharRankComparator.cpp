@@ -5,9 +5,12 @@
 CharRankComparator::CharRankComparator(const CharInfo &info, int sexIndex, int position)
     : m_info(&info)
     , m_sexIndex(sexIndex)
-    , m_position(position) {}
+    , m_position(position)
+{
+}
 
-int CharRankComparator::compare(const CharKey &a, const CharKey &b) const {
+int CharRankComparator::compare(const CharKey &a, const CharKey &b) const
+{
     const int column = 2 * m_sexIndex + m_position;
     const qint32 ra = m_info->rank(a.character, column);
     const qint32 rb = m_info->rank(b.character, column);

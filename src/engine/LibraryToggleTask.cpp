@@ -2,7 +2,8 @@
 
 #include "engine/NamingEngine.h"
 
-void LibraryToggleTask::operator()() const {
+void LibraryToggleTask::operator()() const
+{
     NamingEngine &e = *m_engine;
     e.m_fullCombination = !e.m_fullCombination;
     e.resetFilters();

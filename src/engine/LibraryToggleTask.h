@@ -7,7 +7,9 @@ class NamingEngine;
 class LibraryToggleTask {
 public:
     explicit LibraryToggleTask(NamingEngine &engine)
-        : m_engine(&engine) {}
+        : m_engine(&engine)
+    {
+    }
 
     void operator()() const;
 

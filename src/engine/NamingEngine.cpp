@@ -20,18 +20,21 @@ const QString factoryEntry = QStringLiteral("出厂版本");
 const QString defaultLabel = QStringLiteral("全家");
 constexpr int recommendedEntries = 20;
 
-int sexIndexOf(const SettingsRecord &record) {
+int sexIndexOf(const SettingsRecord &record)
+{
     return record.male ? 0 : 1;
 }
 
 // The file-name part of a "results" entry names a file in "saved" only; a hand-edited line must
 // not reach any other file.
-bool isVersionFileName(const QString &name) {
+bool isVersionFileName(const QString &name)
+{
     return !name.isEmpty() && name != QLatin1String(".") && !name.contains(QLatin1Char('/')) &&
            !name.contains(QLatin1Char('\\')) && !name.contains(QLatin1String(".."));
 }
 
-bool isTrimmedAway(QChar c) {
+bool isTrimmedAway(QChar c)
+{
     return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\r') ||
            c == QLatin1Char('\n');
 }
@@ -46,7 +49,8 @@ NamingEngine::NamingEngine(InputStream *record)
                                     CharRankComparator(m_charInfo, sexIndexOf(m_record), 1)))
     , m_firstCounts(m_names.firstKeys(), CharRankComparator(m_charInfo, sexIndexOf(m_record), 0))
     , m_lastCounts(m_names.lastKeys(), CharRankComparator(m_charInfo, sexIndexOf(m_record), 1))
-    , m_clock([] { return QDateTime::currentDateTime(); }) {
+    , m_clock([] { return QDateTime::currentDateTime(); })
+{
     // The reader validated the summary already; this only turns it into elements.
     const std::optional<BaziElements> bazi = parseBaziSummary(m_record.baziSummary);
     if (!bazi)
@@ -106,17 +110,21 @@ NamingEngine::NamingEngine(InputStream *record)
 }
 
 NamingEngine::NamingEngine(const QByteArray &record)
-    : NamingEngine(std::make_unique<MemoryInputStream>(record).get()) {}
+    : NamingEngine(std::make_unique<MemoryInputStream>(record).get())
+{
+}
 
 NamingEngine::~NamingEngine() = default;
 
-void NamingEngine::setClock(Clock clock) {
+void NamingEngine::setClock(Clock clock)
+{
     m_clock = clock ? std::move(clock) : Clock([] { return QDateTime::currentDateTime(); });
 }
 
 // --- the candidate set ---
 
-void NamingEngine::resetFilters() {
+void NamingEngine::resetFilters()
+{
     m_selection = BitSet::forBits(m_names.size());
     m_elementMask = BitSet::forBits(10);
     for (int e = 0; e < 5; ++e) {
@@ -128,7 +136,8 @@ void NamingEngine::resetFilters() {
     applyFilters();
 }
 
-void NamingEngine::applyFilters() {
+void NamingEngine::applyFilters()
+{
     bool firstAllowed[5], lastAllowed[5];
     for (int e = 0; e < 5; ++e) {
         firstAllowed[e] = m_elementMask.test(e);
@@ -148,7 +157,8 @@ void NamingEngine::applyFilters() {
     }
 }
 
-void NamingEngine::recountChars() {
+void NamingEngine::recountChars()
+{
     m_firstCounts.clearCounts();
     m_lastCounts.clearCounts();
     const quint32 *firstKey = m_names.firstKeyData();
@@ -162,7 +172,8 @@ void NamingEngine::recountChars() {
     });
 }
 
-void NamingEngine::adjustCounts(qsizetype index, int delta) {
+void NamingEngine::adjustCounts(qsizetype index, int delta)
+{
     if (delta > 0) {
         m_firstCounts.increment(m_names.firstKeyIndex(index));
         m_lastCounts.increment(m_names.lastKeyIndex(index));
@@ -172,14 +183,16 @@ void NamingEngine::adjustCounts(qsizetype index, int delta) {
     }
 }
 
-void NamingEngine::select(qsizetype index) {
+void NamingEngine::select(qsizetype index)
+{
     if (index < 0 || index >= m_names.size() || m_selection.test(index))
         return;
     m_selection.set(index);
     adjustCounts(index, +1);
 }
 
-void NamingEngine::deselect(qsizetype index) {
+void NamingEngine::deselect(qsizetype index)
+{
     if (!m_selection.test(index) || index >= m_names.size())
         return;
     m_selection.reset(index);
@@ -188,7 +201,8 @@ void NamingEngine::deselect(qsizetype index) {
 
 // --- filter operations and undo ---
 
-void NamingEngine::setElementAllowed(bool firstPosition, FiveElement element, bool allowed) {
+void NamingEngine::setElementAllowed(bool firstPosition, FiveElement element, bool allowed)
+{
     const int e = Elements::ordinal(element);
     m_elementMask.assign(firstPosition ? e : 5 + e, allowed);
     bool firstAllowed[5], lastAllowed[5];
@@ -231,7 +245,8 @@ void NamingEngine::setElementAllowed(bool firstPosition, FiveElement element, bo
 }
 
 void NamingEngine::removeMatching(const std::vector<CharKey> &keys, const quint32 *keyOfName,
-                                  QChar character, qint32 strokes) {
+                                  QChar character, qint32 strokes)
+{
     if (m_selectedCount == 0)
         return;
     // A name matches through its key at the position, so decide per key once. At the first
@@ -259,15 +274,18 @@ void NamingEngine::removeMatching(const std::vector<CharKey> &keys, const quint3
     }
 }
 
-void NamingEngine::removeByFirstChar(QChar character, qint32 strokes) {
+void NamingEngine::removeByFirstChar(QChar character, qint32 strokes)
+{
     removeMatching(m_names.firstKeys(), m_names.firstKeyData(), character, strokes);
 }
 
-void NamingEngine::removeByLastChar(QChar character, qint32 strokes) {
+void NamingEngine::removeByLastChar(QChar character, qint32 strokes)
+{
     removeMatching(m_names.lastKeys(), m_names.lastKeyData(), character, strokes);
 }
 
-void NamingEngine::commitStep() {
+void NamingEngine::commitStep()
+{
     m_selectionHistory.push_back(m_selection);
     if (qsizetype(m_selectionHistory.size()) > maxHistory)
         m_selectionHistory.pop_front();
@@ -277,7 +295,8 @@ void NamingEngine::commitStep() {
     m_dirty = true;
 }
 
-void NamingEngine::undo() {
+void NamingEngine::undo()
+{
     if (m_selectionHistory.size() < 2)
         return;
     m_selectionHistory.pop_back();
@@ -288,7 +307,8 @@ void NamingEngine::undo() {
     m_selectedCount = qint32(m_selection.count());
 }
 
-bool NamingEngine::switchLibrary(const BusyRunner &runBusy) {
+bool NamingEngine::switchLibrary(const BusyRunner &runBusy)
+{
     const LibraryToggleTask task(*this);
     if (runBusy)
         runBusy(task);
@@ -299,7 +319,8 @@ bool NamingEngine::switchLibrary(const BusyRunner &runBusy) {
 
 // --- saved versions ---
 
-void NamingEngine::loadSavedVersions() {
+void NamingEngine::loadSavedVersions()
+{
     m_savedVersions = {factoryEntry};
     QFile results(QStringLiteral("results"));
     if (results.open(QIODevice::ReadOnly))
@@ -307,7 +328,8 @@ void NamingEngine::loadSavedVersions() {
     loadVersion(m_savedVersions.constLast());
 }
 
-void NamingEngine::loadVersion(const QString &entry) {
+void NamingEngine::loadVersion(const QString &entry)
+{
     std::optional<SavedMasks> masks;
     if (entry == factoryEntry) {
         m_currentLabel = defaultLabel;
@@ -339,7 +361,8 @@ void NamingEngine::loadVersion(const QString &entry) {
     m_selectedCount = qint32(m_selection.count());
 }
 
-QString NamingEngine::versionStamp() const {
+QString NamingEngine::versionStamp() const
+{
     const QDateTime now = m_clock();
     const QDate d = now.date();
     const QTime t = now.time();
@@ -347,13 +370,15 @@ QString NamingEngine::versionStamp() const {
            twoDigits(t.minute()) + twoDigits(t.second());
 }
 
-std::optional<QString> NamingEngine::failSave(const QString &why) {
+std::optional<QString> NamingEngine::failSave(const QString &why)
+{
     m_lastSaveError = why;
     qWarning().noquote() << "saving a version failed:" << why;
     return std::nullopt;
 }
 
-std::optional<QString> NamingEngine::saveVersion(const LabelPrompt &askLabel) {
+std::optional<QString> NamingEngine::saveVersion(const LabelPrompt &askLabel)
+{
     m_lastSaveError.clear();
     const std::optional<QString> answer =
         askLabel ? askLabel(m_currentLabel.value_or(defaultLabel)) : std::nullopt;
@@ -379,11 +404,13 @@ std::optional<QString> NamingEngine::saveVersion(const LabelPrompt &askLabel) {
 
 // --- texts ---
 
-QString NamingEngine::fullName(qsizetype index) const {
+QString NamingEngine::fullName(qsizetype index) const
+{
     return QString(surname()) + m_names.at(index);
 }
 
-QString NamingEngine::profileText() const {
+QString NamingEngine::profileText() const
+{
     const SettingsRecord &r = m_record;
     auto n = [](qint32 v) { return QString::number(v); };
     return QString(r.surname) + (r.male ? QStringLiteral("公子") : QStringLiteral("千金")) +
@@ -395,7 +422,8 @@ QString NamingEngine::profileText() const {
            n(r.solarMinute) + QLatin1Char(')');
 }
 
-QString NamingEngine::ellipsize(const QString &text, int limit) {
+QString NamingEngine::ellipsize(const QString &text, int limit)
+{
     if (text.isEmpty())
         return QString();
     qsizetype begin = 0, end = text.size();
@@ -409,21 +437,25 @@ QString NamingEngine::ellipsize(const QString &text, int limit) {
     return trimmed.left(qMax(0, limit - 2)) + QStringLiteral("...");
 }
 
-QString NamingEngine::twoDigits(int value) {
+QString NamingEngine::twoDigits(int value)
+{
     return ServiceLinks::twoDigits(value);
 }
 
-QString NamingEngine::hex4(QChar c) {
+QString NamingEngine::hex4(QChar c)
+{
     return ServiceLinks::hex4(c);
 }
 
 // --- service addresses ---
 
-QString NamingEngine::gateUrl() const {
+QString NamingEngine::gateUrl() const
+{
     return ServiceLinks::gateUrl(false, channelCode());
 }
 
-QString NamingEngine::testUrl(qsizetype index) const {
+QString NamingEngine::testUrl(qsizetype index) const
+{
     const CandidateInfo info = m_names.info(index);
     QString url = gateUrl() + QStringLiteral("/test/$") + hex4(surname());
     if (!m_names.isSingle(index)) {
@@ -440,23 +472,28 @@ QString NamingEngine::testUrl(qsizetype index) const {
     return url;
 }
 
-QString NamingEngine::expertReviewUrl(const QStringList &names) const {
+QString NamingEngine::expertReviewUrl(const QStringList &names) const
+{
     return ServiceLinks::expertReviewUrl(channelCode(), names, ServiceLinks::nextRandom());
 }
 
-QString NamingEngine::quickStartUrl() const {
+QString NamingEngine::quickStartUrl() const
+{
     return ServiceLinks::quickStartUrl(channelCode());
 }
 
-QString NamingEngine::baziUrl() const {
+QString NamingEngine::baziUrl() const
+{
     return ServiceLinks::baziUrl(channelCode(), Elements::chineseChar(m_bestElement));
 }
 
-QString NamingEngine::reviewHomeUrl() const {
+QString NamingEngine::reviewHomeUrl() const
+{
     return ServiceLinks::reviewHomeUrl(channelCode(), ServiceLinks::nextRandom());
 }
 
-qsizetype NamingEngine::nameMemoryBytes() const {
+qsizetype NamingEngine::nameMemoryBytes() const
+{
     qsizetype words = m_selection.wordCount() + m_inMainstream.wordCount();
     for (const BitSet &s : m_selectionHistory)
         words += s.wordCount();

@@ -28,7 +28,8 @@ struct FatalDataErrorThrown {};
 // Makes the fatal data error throw while alive.
 class ThrowingFatalError {
 public:
-    ThrowingFatalError() {
+    ThrowingFatalError()
+    {
         m_previous = setFatalDataErrorHandler([] { throw FatalDataErrorThrown{}; });
     }
     ~ThrowingFatalError() { setFatalDataErrorHandler(m_previous); }
@@ -43,7 +44,8 @@ private:
 class WorkFolder {
 public:
     WorkFolder()
-        : m_previous(QDir::currentPath()) {
+        : m_previous(QDir::currentPath())
+    {
         QDir::setCurrent(m_dir.path());
     }
     ~WorkFolder() { QDir::setCurrent(m_previous); }
@@ -63,13 +65,15 @@ struct CharRecord {
     CharRanks ranks;
 };
 
-inline void writeFile(const QString &path, const QByteArray &bytes) {
+inline void writeFile(const QString &path, const QByteArray &bytes)
+{
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(f.write(bytes), bytes.size());
 }
 
-inline QByteArray readFile(const QString &path) {
+inline QByteArray readFile(const QString &path)
+{
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return QByteArray();
@@ -77,7 +81,8 @@ inline QByteArray readFile(const QString &path) {
 }
 
 // Writes a working-folder "h.db3" holding the records.
-inline void writeCharInfo(const QList<CharRecord> &records) {
+inline void writeCharInfo(const QList<CharRecord> &records)
+{
     DataWriter out;
     for (const CharRecord &r : records) {
         out.writeText(r.character);
@@ -90,7 +95,8 @@ inline void writeCharInfo(const QList<CharRecord> &records) {
 
 // The characters of the standard record. 文 and 明 explain themselves first, so they carry a
 // stroke suffix; the boys' first-position ranks put 明 before 文 before 方.
-inline QList<CharRecord> standardCharRecords() {
+inline QList<CharRecord> standardCharRecords()
+{
     return {
         {QStringLiteral("文"), QStringLiteral("文：文采"), {20, 30, 40, 50}},
         {QStringLiteral("方"), QStringLiteral("方正"), {30, 0, 10, 0}},
@@ -102,7 +108,8 @@ inline QList<CharRecord> standardCharRecords() {
 }
 
 inline NameGroup twoCharGroup(qint32 fs, FiveElement fe, const QString &firsts, qint32 ls,
-                              FiveElement le, const QString &seconds) {
+                              FiveElement le, const QString &seconds)
+{
     NameGroup g;
     g.firstStrokes = fs;
     g.firstElement = Elements::ordinal(fe);
@@ -113,7 +120,8 @@ inline NameGroup twoCharGroup(qint32 fs, FiveElement fe, const QString &firsts, 
     return g;
 }
 
-inline NameGroup singleGroup(qint32 strokes, FiveElement e, const QString &chars) {
+inline NameGroup singleGroup(qint32 strokes, FiveElement e, const QString &chars)
+{
     NameGroup g;
     g.firstStrokes = strokes;
     g.firstElement = Elements::ordinal(e);
@@ -129,7 +137,8 @@ inline NameGroup singleGroup(qint32 strokes, FiveElement e, const QString &chars
 //  9 明                          (one character, Water 8)
 // 10 文泉                        (Gold 4 + Wood 9)
 // 11 火华                        (Fire 4 + Gold 6)
-inline SettingsRecord standardRecord() {
+inline SettingsRecord standardRecord()
+{
     using E = FiveElement;
     SettingsRecord r;
     r.recordVersion = QStringLiteral("3.3");
@@ -162,18 +171,21 @@ public:
     EngineFolder() { writeCharInfo(standardCharRecords()); }
 };
 
-inline std::unique_ptr<NamingEngine> generated(const SettingsRecord &record) {
+inline std::unique_ptr<NamingEngine> generated(const SettingsRecord &record)
+{
     return std::make_unique<NamingEngine>(encodeSettings(record));
 }
 
 // The indices of the selected names.
-inline QList<qsizetype> selectedIndices(const NamingEngine &e) {
+inline QList<qsizetype> selectedIndices(const NamingEngine &e)
+{
     QList<qsizetype> out;
     e.selection().forEachSetBit([&](qsizetype i) { out.append(i); });
     return out;
 }
 
-inline QStringList selectedNames(const NamingEngine &e) {
+inline QStringList selectedNames(const NamingEngine &e)
+{
     QStringList out;
     e.selection().forEachSetBit([&](qsizetype i) { out.append(e.givenNames().at(i)); });
     return out;
@@ -181,7 +193,8 @@ inline QStringList selectedNames(const NamingEngine &e) {
 
 // Recounts from the names' texts and infos alone and compares with the engine's maps: same key
 // sets, keys in strictly increasing comparator order, counts equal, selectedCount = set bits.
-inline bool countsMatchRecount(const NamingEngine &e, QString *why) {
+inline bool countsMatchRecount(const NamingEngine &e, QString *why)
+{
     using Key = std::pair<char16_t, qint32>;
     QMap<Key, qint32> first, last;
     const CandidateList &names = e.givenNames();

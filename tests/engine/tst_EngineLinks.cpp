@@ -15,7 +15,8 @@ namespace {
 class FixedRandom {
 public:
     explicit FixedRandom(QList<qint32> values)
-        : m_values(std::move(values)) {
+        : m_values(std::move(values))
+    {
         m_previous = ServiceLinks::setRandomSource([this] { return m_values.at(m_next++); });
     }
     ~FixedRandom() { ServiceLinks::setRandomSource(m_previous); }
@@ -48,7 +49,8 @@ private slots:
     void hex4();
 };
 
-void tst_EngineLinks::gateByEngineKind_data() {
+void tst_EngineLinks::gateByEngineKind_data()
+{
     QTest::addColumn<bool>("channel");
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("gate");
@@ -61,7 +63,8 @@ void tst_EngineLinks::gateByEngineKind_data() {
     QTest::newRow("generated, empty code") << true << "" << base + "/gate";
 }
 
-void tst_EngineLinks::gateByEngineKind() {
+void tst_EngineLinks::gateByEngineKind()
+{
     QFETCH(bool, channel);
     QFETCH(QString, code);
     QFETCH(QString, gate);
@@ -78,7 +81,8 @@ void tst_EngineLinks::gateByEngineKind() {
     QVERIFY(e->testUrl(0).startsWith(gate + "/test/"));
 }
 
-void tst_EngineLinks::testUrl_data() {
+void tst_EngineLinks::testUrl_data()
+{
     QTest::addColumn<bool>("male");
     QTest::addColumn<QString>("note"); // the explanation of 文
     QTest::addColumn<int>("solarYear");
@@ -100,7 +104,8 @@ void tst_EngineLinks::testUrl_data() {
         << false << "采" << 987 << 6 << "/gate/test/$738b$5b890/98705030805?serial=pqd";
 }
 
-void tst_EngineLinks::testUrl() {
+void tst_EngineLinks::testUrl()
+{
     QFETCH(bool, male);
     QFETCH(QString, note);
     QFETCH(int, solarYear);
@@ -121,7 +126,8 @@ void tst_EngineLinks::testUrl() {
     QCOMPARE(e.testUrl(index), base + path);
 }
 
-void tst_EngineLinks::serialIsEncoded_data() {
+void tst_EngineLinks::serialIsEncoded_data()
+{
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("query");
     QTest::newRow("plain") << "pqd"
@@ -132,7 +138,8 @@ void tst_EngineLinks::serialIsEncoded_data() {
                                          << "?serial=a%26b%3Dc%20d";
 }
 
-void tst_EngineLinks::serialIsEncoded() {
+void tst_EngineLinks::serialIsEncoded()
+{
     QFETCH(QString, code);
     QFETCH(QString, query);
     EngineFolder folder;
@@ -142,7 +149,8 @@ void tst_EngineLinks::serialIsEncoded() {
     QCOMPARE(e.testUrl(9), base + "/gate/test/$738b$660e8" + "1/201005030805" + query);
 }
 
-void tst_EngineLinks::expertReviewUrl() {
+void tst_EngineLinks::expertReviewUrl()
+{
     EngineFolder folder;
     const auto e = generated(standardRecord());
     FixedRandom random({12345, -7});
@@ -150,7 +158,8 @@ void tst_EngineLinks::expertReviewUrl() {
     QCOMPARE(e->reviewHomeUrl(), base + "/final/pqd?rand=-7");
 }
 
-void tst_EngineLinks::reviewAddressesDifferOnlyInTheNumber() {
+void tst_EngineLinks::reviewAddressesDifferOnlyInTheNumber()
+{
     EngineFolder folder;
     const auto e = generated(standardRecord());
     const QString prefix = base + "/final/pqd/$6587$534e?rand=";
@@ -168,14 +177,16 @@ void tst_EngineLinks::reviewAddressesDifferOnlyInTheNumber() {
     }
 }
 
-void tst_EngineLinks::pageAddresses() {
+void tst_EngineLinks::pageAddresses()
+{
     EngineFolder folder;
     const auto e = generated(standardRecord());
     QCOMPARE(e->quickStartUrl(), base + "/clientquick/pqd");
     QCOMPARE(e->baziUrl(), base + "/clientbazi/pqd/$6c34"); // best element Water
 }
 
-void tst_EngineLinks::baziCodes_data() {
+void tst_EngineLinks::baziCodes_data()
+{
     QTest::addColumn<QString>("summary");
     QTest::addColumn<QString>("code");
     QTest::newRow("Gold") << "八字喜金"
@@ -190,7 +201,8 @@ void tst_EngineLinks::baziCodes_data() {
                            << "571f";
 }
 
-void tst_EngineLinks::baziCodes() {
+void tst_EngineLinks::baziCodes()
+{
     QFETCH(QString, summary);
     QFETCH(QString, code);
     EngineFolder folder;
@@ -200,7 +212,8 @@ void tst_EngineLinks::baziCodes() {
     QCOMPARE(e->baziUrl(), base + "/clientbazi/pqd/$" + code);
 }
 
-void tst_EngineLinks::hex4_data() {
+void tst_EngineLinks::hex4_data()
+{
     QTest::addColumn<QChar>("c");
     QTest::addColumn<QString>("hex");
     QTest::newRow("star") << QChar(char16_t(9733)) << "2605";
@@ -209,7 +222,8 @@ void tst_EngineLinks::hex4_data() {
     QTest::newRow("below 0x1000") << QChar(char16_t(0x0fff)) << "0fff";
 }
 
-void tst_EngineLinks::hex4() {
+void tst_EngineLinks::hex4()
+{
     QFETCH(QChar, c);
     QFETCH(QString, hex);
     QCOMPARE(NamingEngine::hex4(c), hex);

@@ -11,7 +11,8 @@ using E = FiveElement;
 namespace {
 
 // "F-金 L+水": one setElementAllowed call per word (position, on/off, element).
-void applyElementOps(NamingEngine &e, const QString &ops) {
+void applyElementOps(NamingEngine &e, const QString &ops)
+{
     for (const QString &op : ops.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const auto element = Elements::fromChinese(op.at(2));
         QVERIFY(element.has_value());
@@ -19,7 +20,8 @@ void applyElementOps(NamingEngine &e, const QString &ops) {
     }
 }
 
-QList<qsizetype> range(qsizetype from, qsizetype to) {
+QList<qsizetype> range(qsizetype from, qsizetype to)
+{
     QList<qsizetype> out;
     for (qsizetype i = from; i <= to; ++i)
         out.append(i);
@@ -46,7 +48,8 @@ private slots:
     void randomSequenceKeepsCountsConsistent();
 };
 
-void tst_FilterOperations::setElementAllowed_data() {
+void tst_FilterOperations::setElementAllowed_data()
+{
     QTest::addColumn<QString>("requiredFirst");
     QTest::addColumn<QString>("requiredLast");
     QTest::addColumn<QString>("ops");
@@ -88,7 +91,8 @@ void tst_FilterOperations::setElementAllowed_data() {
                                                        << "F-金 F+金" << range(0, 9);
 }
 
-void tst_FilterOperations::setElementAllowed() {
+void tst_FilterOperations::setElementAllowed()
+{
     QFETCH(QString, requiredFirst);
     QFETCH(QString, requiredLast);
     QFETCH(QString, ops);
@@ -107,7 +111,8 @@ void tst_FilterOperations::setElementAllowed() {
     QVERIFY(e->dirty());
 }
 
-void tst_FilterOperations::turningOnBringsBackRemovedNames() {
+void tst_FilterOperations::turningOnBringsBackRemovedNames()
+{
     EngineFolder folder;
     const auto e = generated(standardRecord());
     e->removeByFirstChar(QChar(u'文'), 0);
@@ -118,7 +123,8 @@ void tst_FilterOperations::turningOnBringsBackRemovedNames() {
     QCOMPARE(e->selectedCount(), 10);
 }
 
-void tst_FilterOperations::sameToggleTwiceCommitsTwice() {
+void tst_FilterOperations::sameToggleTwiceCommitsTwice()
+{
     EngineFolder folder;
     const auto e = generated(standardRecord());
     e->setElementAllowed(true, E::Water, false);
@@ -130,7 +136,8 @@ void tst_FilterOperations::sameToggleTwiceCommitsTwice() {
     QVERIFY(e->dirty());
 }
 
-void tst_FilterOperations::removals_data() {
+void tst_FilterOperations::removals_data()
+{
     QTest::addColumn<bool>("first");
     QTest::addColumn<QChar>("character");
     QTest::addColumn<int>("strokes");
@@ -153,7 +160,8 @@ void tst_FilterOperations::removals_data() {
     QTest::newRow("last, the star is no rule there") << false << star << 0 << (range(0, 9) << 12);
 }
 
-void tst_FilterOperations::removals() {
+void tst_FilterOperations::removals()
+{
     QFETCH(bool, first);
     QFETCH(QChar, character);
     QFETCH(int, strokes);
@@ -175,7 +183,8 @@ void tst_FilterOperations::removals() {
     QVERIFY(!e->dirty());
 }
 
-void tst_FilterOperations::removalOnEmptySetDoesNothing() {
+void tst_FilterOperations::removalOnEmptySetDoesNothing()
+{
     EngineFolder folder;
     writeFile(QStringLiteral("set.db"), encodeSettings(standardRecord()));
     NamingEngine e; // mainstream library without mainstream names: empty
@@ -186,7 +195,8 @@ void tst_FilterOperations::removalOnEmptySetDoesNothing() {
     CX_VERIFY_COUNTS(e);
 }
 
-void tst_FilterOperations::elevenCommitsThenNineUndos() {
+void tst_FilterOperations::elevenCommitsThenNineUndos()
+{
     EngineFolder folder;
     const auto e = generated(standardRecord());
     QList<BitSet> selections{e->selection()}, masks{e->elementMask()};
@@ -212,7 +222,8 @@ void tst_FilterOperations::elevenCommitsThenNineUndos() {
     QVERIFY(e->dirty());
 }
 
-void tst_FilterOperations::undoRightAfterConstructionDoesNothing() {
+void tst_FilterOperations::undoRightAfterConstructionDoesNothing()
+{
     EngineFolder folder;
     const auto e = generated(standardRecord());
     const BitSet before = e->selection();
@@ -223,7 +234,8 @@ void tst_FilterOperations::undoRightAfterConstructionDoesNothing() {
     QVERIFY(!e->dirty());
 }
 
-void tst_FilterOperations::undoAfterLibrarySwitch() {
+void tst_FilterOperations::undoAfterLibrarySwitch()
+{
     EngineFolder folder;
     SettingsRecord r = standardRecord();
     r.mainstreamNames = {QStringLiteral("文华"), QStringLiteral("安")};
@@ -245,7 +257,8 @@ void tst_FilterOperations::undoAfterLibrarySwitch() {
     CX_VERIFY_COUNTS(*e);
 }
 
-void tst_FilterOperations::switchingTwiceFiltersAfresh() {
+void tst_FilterOperations::switchingTwiceFiltersAfresh()
+{
     EngineFolder folder;
     const auto e = generated(standardRecord());
     const BitSet fresh = e->selection(), freshMask = e->elementMask();
@@ -263,7 +276,8 @@ void tst_FilterOperations::switchingTwiceFiltersAfresh() {
     CX_VERIFY_COUNTS(*e);
 }
 
-void tst_FilterOperations::switchRunsThroughTheBusyRunner() {
+void tst_FilterOperations::switchRunsThroughTheBusyRunner()
+{
     EngineFolder folder;
     const auto e = generated(standardRecord());
     int runs = 0;
@@ -280,7 +294,8 @@ void tst_FilterOperations::switchRunsThroughTheBusyRunner() {
 }
 
 // After every step of a long random sequence the counts equal a recount from the names alone.
-void tst_FilterOperations::randomSequenceKeepsCountsConsistent() {
+void tst_FilterOperations::randomSequenceKeepsCountsConsistent()
+{
     EngineFolder folder;
     QRandomGenerator rng(20240315);
     const QString pool = QStringLiteral("文方明华安宇羽泉火子轩涵梓浩然欣怡雨辰佳琪思博睿嘉");

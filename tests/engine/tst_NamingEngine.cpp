@@ -40,7 +40,8 @@ private slots:
     void fullName();
 };
 
-void tst_NamingEngine::generatedProjectUsesFullCombination() {
+void tst_NamingEngine::generatedProjectUsesFullCombination()
+{
     EngineFolder folder;
     const auto e = generated(standardRecord());
     QVERIFY(e->fullCombination());
@@ -60,7 +61,8 @@ void tst_NamingEngine::generatedProjectUsesFullCombination() {
     CX_VERIFY_COUNTS(*e);
 }
 
-void tst_NamingEngine::resumedProjectReadsSetDb() {
+void tst_NamingEngine::resumedProjectReadsSetDb()
+{
     EngineFolder folder;
     writeFile(QStringLiteral("set.db"), encodeSettings(standardRecord()));
     NamingEngine e;
@@ -73,13 +75,15 @@ void tst_NamingEngine::resumedProjectReadsSetDb() {
     CX_VERIFY_COUNTS(e);
 }
 
-void tst_NamingEngine::missingSetDbIsFatal() {
+void tst_NamingEngine::missingSetDbIsFatal()
+{
     EngineFolder folder;
     ThrowingFatalError fatal;
     QVERIFY_THROWS_EXCEPTION(FatalDataErrorThrown, NamingEngine());
 }
 
-void tst_NamingEngine::bestAndUsableElements_data() {
+void tst_NamingEngine::bestAndUsableElements_data()
+{
     QTest::addColumn<QString>("summary");
     QTest::addColumn<FiveElement>("best");
     QTest::addColumn<QList<int>>("usable");
@@ -93,7 +97,8 @@ void tst_NamingEngine::bestAndUsableElements_data() {
                                             << QList<int>{1, 0, 0, 0, 0} << QList<qsizetype>{0, 5};
 }
 
-void tst_NamingEngine::bestAndUsableElements() {
+void tst_NamingEngine::bestAndUsableElements()
+{
     QFETCH(QString, summary);
     QFETCH(FiveElement, best);
     QFETCH(QList<int>, usable);
@@ -112,7 +117,8 @@ void tst_NamingEngine::bestAndUsableElements() {
     QCOMPARE(e->elementMask().wordCount(), 2);
 }
 
-void tst_NamingEngine::groupExpansionOrderAndInfo() {
+void tst_NamingEngine::groupExpansionOrderAndInfo()
+{
     EngineFolder folder;
     const auto e = generated(standardRecord());
     QStringList texts;
@@ -130,7 +136,8 @@ void tst_NamingEngine::groupExpansionOrderAndInfo() {
     QCOMPARE(e->givenNames().lastChar(9), QChar(u'明'));
 }
 
-void tst_NamingEngine::singleNamesCountUnderTheStar() {
+void tst_NamingEngine::singleNamesCountUnderTheStar()
+{
     EngineFolder folder;
     const auto e = generated(standardRecord());
     QCOMPARE(e->firstCharCounts().value(SINGLE_NAME_KEY), 4);
@@ -147,7 +154,8 @@ void tst_NamingEngine::singleNamesCountUnderTheStar() {
     QCOMPARE(e->firstCharCounts().value({QChar(u'火'), 4}), 0);
 }
 
-void tst_NamingEngine::countKeysInRankOrder_data() {
+void tst_NamingEngine::countKeysInRankOrder_data()
+{
     QTest::addColumn<bool>("male");
     QTest::addColumn<QString>("firstOrder");
     QTest::addColumn<QString>("lastOrder");
@@ -158,7 +166,8 @@ void tst_NamingEngine::countKeysInRankOrder_data() {
     QTest::newRow("girl") << false << QStringLiteral("方明文★火") << QStringLiteral("安华宇明泉羽");
 }
 
-void tst_NamingEngine::countKeysInRankOrder() {
+void tst_NamingEngine::countKeysInRankOrder()
+{
     QFETCH(bool, male);
     QFETCH(QString, firstOrder);
     QFETCH(QString, lastOrder);
@@ -176,7 +185,8 @@ void tst_NamingEngine::countKeysInRankOrder() {
     QCOMPARE(chars(e->lastCharCounts()), lastOrder);
 }
 
-void tst_NamingEngine::mainstreamLibraryAndRecommendations() {
+void tst_NamingEngine::mainstreamLibraryAndRecommendations()
+{
     EngineFolder folder;
     SettingsRecord r = standardRecord();
     // 文华 a second time, at index 12.
@@ -215,7 +225,8 @@ void tst_NamingEngine::mainstreamLibraryAndRecommendations() {
     CX_VERIFY_COUNTS(e);
 }
 
-void tst_NamingEngine::requiredCharactersPassTheElementFilter() {
+void tst_NamingEngine::requiredCharactersPassTheElementFilter()
+{
     EngineFolder folder;
     SettingsRecord r = standardRecord();
     r.requiredLastChars = QStringLiteral("泉");  // 文泉: Wood last, not allowed
@@ -228,7 +239,8 @@ void tst_NamingEngine::requiredCharactersPassTheElementFilter() {
     CX_VERIFY_COUNTS(*e);
 }
 
-void tst_NamingEngine::selectAndDeselectUpdateBothCounts() {
+void tst_NamingEngine::selectAndDeselectUpdateBothCounts()
+{
     EngineFolder folder;
     const auto e = generated(standardRecord());
     const CharKey fire{QChar(u'火'), 4}, hua{QChar(u'华'), 6};
@@ -247,7 +259,8 @@ void tst_NamingEngine::selectAndDeselectUpdateBothCounts() {
     QVERIFY(!e->dirty());
 }
 
-void tst_NamingEngine::comparatorOrder() {
+void tst_NamingEngine::comparatorOrder()
+{
     CharInfo info;
     // Boys' first position is column 0.
     info.charRanks.insert(QChar(u'甲'), CharRanks{5, 1, 1, 1});
@@ -268,7 +281,8 @@ void tst_NamingEngine::comparatorOrder() {
     QCOMPARE(boyFirst.compare(seven, CharKey{QChar(u'甲'), 7}), 0);
 }
 
-void tst_NamingEngine::comparatorColumns_data() {
+void tst_NamingEngine::comparatorColumns_data()
+{
     QTest::addColumn<int>("sexIndex");
     QTest::addColumn<int>("position");
     QTest::addColumn<bool>("aFirst");
@@ -279,7 +293,8 @@ void tst_NamingEngine::comparatorColumns_data() {
     QTest::newRow("girl last") << 1 << 1 << false;
 }
 
-void tst_NamingEngine::comparatorColumns() {
+void tst_NamingEngine::comparatorColumns()
+{
     QFETCH(int, sexIndex);
     QFETCH(int, position);
     QFETCH(bool, aFirst);
@@ -290,7 +305,8 @@ void tst_NamingEngine::comparatorColumns() {
     QCOMPARE(order({QChar(u'乙'), 1}, {QChar(u'甲'), 1}), aFirst);
 }
 
-void tst_NamingEngine::tooManyNamesIsFatal() {
+void tst_NamingEngine::tooManyNamesIsFatal()
+{
     EngineFolder folder;
     SettingsRecord r = standardRecord();
     QString firsts, seconds;
@@ -303,7 +319,8 @@ void tst_NamingEngine::tooManyNamesIsFatal() {
     QVERIFY_THROWS_EXCEPTION(FatalDataErrorThrown, generated(r));
 }
 
-void tst_NamingEngine::profileText_data() {
+void tst_NamingEngine::profileText_data()
+{
     QTest::addColumn<bool>("male");
     QTest::addColumn<QString>("place");
     QTest::addColumn<int>("solarMinute");
@@ -318,7 +335,8 @@ void tst_NamingEngine::profileText_data() {
                                                   "8:5 真太阳时:2010-5-3 8:5)");
 }
 
-void tst_NamingEngine::profileText() {
+void tst_NamingEngine::profileText()
+{
     QFETCH(bool, male);
     QFETCH(QString, place);
     QFETCH(int, solarMinute);
@@ -332,7 +350,8 @@ void tst_NamingEngine::profileText() {
     QCOMPARE(e->profileText(), expected);
 }
 
-void tst_NamingEngine::ellipsize_data() {
+void tst_NamingEngine::ellipsize_data()
+{
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("limit");
     QTest::addColumn<QString>("expected");
@@ -348,14 +367,16 @@ void tst_NamingEngine::ellipsize_data() {
         << QStringLiteral("\u3000北京") << 16 << QStringLiteral("\u3000北京");
 }
 
-void tst_NamingEngine::ellipsize() {
+void tst_NamingEngine::ellipsize()
+{
     QFETCH(QString, text);
     QFETCH(int, limit);
     QFETCH(QString, expected);
     QCOMPARE(NamingEngine::ellipsize(text, limit), expected);
 }
 
-void tst_NamingEngine::twoDigits_data() {
+void tst_NamingEngine::twoDigits_data()
+{
     QTest::addColumn<int>("value");
     QTest::addColumn<QString>("expected");
     QTest::newRow("7") << 7 << QStringLiteral("07");
@@ -363,13 +384,15 @@ void tst_NamingEngine::twoDigits_data() {
     QTest::newRow("12") << 12 << QStringLiteral("12");
 }
 
-void tst_NamingEngine::twoDigits() {
+void tst_NamingEngine::twoDigits()
+{
     QFETCH(int, value);
     QFETCH(QString, expected);
     QCOMPARE(NamingEngine::twoDigits(value), expected);
 }
 
-void tst_NamingEngine::fullName() {
+void tst_NamingEngine::fullName()
+{
     EngineFolder folder;
     const auto e = generated(standardRecord());
     QCOMPARE(e->fullName(0), QStringLiteral("王文华"));

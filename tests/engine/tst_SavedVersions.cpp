@@ -14,7 +14,8 @@ namespace {
 const QString factory = QStringLiteral("出厂版本");
 const QDateTime march15(QDate(2024, 3, 15), QTime(9, 30, 0));
 
-NamingEngine::LabelPrompt answer(const QString &label, QString *proposed = nullptr) {
+NamingEngine::LabelPrompt answer(const QString &label, QString *proposed = nullptr)
+{
     return [label, proposed](const QString &offered) -> std::optional<QString> {
         if (proposed)
             *proposed = offered;
@@ -22,7 +23,8 @@ NamingEngine::LabelPrompt answer(const QString &label, QString *proposed = nullp
     };
 }
 
-BitSet bits(qsizetype size, const QList<qsizetype> &set) {
+BitSet bits(qsizetype size, const QList<qsizetype> &set)
+{
     BitSet b = BitSet::forBits(size);
     for (qsizetype i : set)
         b.set(i);
@@ -54,7 +56,8 @@ private slots:
     void resultsWithCarriageReturns();
 };
 
-void tst_SavedVersions::withoutResultsTheFactoryVersionIsLoaded() {
+void tst_SavedVersions::withoutResultsTheFactoryVersionIsLoaded()
+{
     EngineFolder folder;
     const auto e = generated(standardRecord());
     QCOMPARE(e->savedVersions(), QStringList{factory});
@@ -65,7 +68,8 @@ void tst_SavedVersions::withoutResultsTheFactoryVersionIsLoaded() {
     QCOMPARE(proposed, QStringLiteral("全家"));
 }
 
-void tst_SavedVersions::saveWritesFileAndListLine() {
+void tst_SavedVersions::saveWritesFileAndListLine()
+{
     EngineFolder folder;
     QVERIFY(!QDir(QStringLiteral("saved")).exists()); // a fresh working folder
     const auto e = generated(standardRecord());
@@ -86,7 +90,8 @@ void tst_SavedVersions::saveWritesFileAndListLine() {
     QCOMPARE(e->currentLabel(), std::optional<QString>(QStringLiteral("全家")));
 }
 
-void tst_SavedVersions::savedFileFor100NamesIs128Bytes() {
+void tst_SavedVersions::savedFileFor100NamesIs128Bytes()
+{
     EngineFolder folder;
     SettingsRecord r = standardRecord();
     r.baziSummary = QStringLiteral("八字喜金");
@@ -108,7 +113,8 @@ void tst_SavedVersions::savedFileFor100NamesIs128Bytes() {
     QCOMPARE(file.mid(4 + 67), maskObject);
 }
 
-void tst_SavedVersions::twoSavesInOneSecondShareTheFile() {
+void tst_SavedVersions::twoSavesInOneSecondShareTheFile()
+{
     EngineFolder folder;
     const auto e = generated(standardRecord());
     QDateTime now = march15;
@@ -128,7 +134,8 @@ void tst_SavedVersions::twoSavesInOneSecondShareTheFile() {
     }
 }
 
-void tst_SavedVersions::labelsComeBackWhole_data() {
+void tst_SavedVersions::labelsComeBackWhole_data()
+{
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("stored");
     QTest::newRow("plain") << QStringLiteral("全家") << QStringLiteral("全家");
@@ -138,7 +145,8 @@ void tst_SavedVersions::labelsComeBackWhole_data() {
     QTest::newRow("line breaks") << QStringLiteral("一\n二\r三") << QStringLiteral("一 二 三");
 }
 
-void tst_SavedVersions::labelsComeBackWhole() {
+void tst_SavedVersions::labelsComeBackWhole()
+{
     QFETCH(QString, label);
     QFETCH(QString, stored);
     EngineFolder folder;
@@ -153,7 +161,8 @@ void tst_SavedVersions::labelsComeBackWhole() {
     QCOMPARE(reopened->currentLabel(), std::optional<QString>(stored));
 }
 
-void tst_SavedVersions::cancelledSaveChangesNothing() {
+void tst_SavedVersions::cancelledSaveChangesNothing()
+{
     EngineFolder folder;
     const auto e = generated(standardRecord());
     e->setElementAllowed(true, E::Gold, false);
@@ -166,7 +175,8 @@ void tst_SavedVersions::cancelledSaveChangesNothing() {
     QVERIFY(!QDir(QStringLiteral("saved")).exists());
 }
 
-void tst_SavedVersions::failedSaveReportsItsReason() {
+void tst_SavedVersions::failedSaveReportsItsReason()
+{
     EngineFolder folder;
     writeFile(QStringLiteral("saved"), "not a folder");
     const auto e = generated(standardRecord());
@@ -184,7 +194,8 @@ void tst_SavedVersions::failedSaveReportsItsReason() {
     QVERIFY(e->lastSaveError().isEmpty());
 }
 
-void tst_SavedVersions::constructionLoadsTheNewestVersion() {
+void tst_SavedVersions::constructionLoadsTheNewestVersion()
+{
     EngineFolder folder;
     QDir().mkpath(QStringLiteral("saved"));
     const BitSet older = bits(12, {0, 1}), newer = bits(12, {2, 6, 9});
@@ -204,7 +215,8 @@ void tst_SavedVersions::constructionLoadsTheNewestVersion() {
     CX_VERIFY_COUNTS(*e);
 }
 
-void tst_SavedVersions::newestFileMissingAtConstruction() {
+void tst_SavedVersions::newestFileMissingAtConstruction()
+{
     EngineFolder folder;
     writeFile(QStringLiteral("results"), "0101-000000 gone\n");
     const auto e = generated(standardRecord());
@@ -216,7 +228,8 @@ void tst_SavedVersions::newestFileMissingAtConstruction() {
     QCOMPARE(proposed, QStringLiteral("全家"));
 }
 
-void tst_SavedVersions::loadingAMissingOrDamagedFile_data() {
+void tst_SavedVersions::loadingAMissingOrDamagedFile_data()
+{
     QTest::addColumn<QByteArray>("content"); // empty: no file
     QTest::addColumn<QString>("label");
     const QByteArray whole = SavedVersionFile::encode(bits(12, {3}), bits(10, {0}));
@@ -228,7 +241,8 @@ void tst_SavedVersions::loadingAMissingOrDamagedFile_data() {
         << QByteArray(whole).replace("bC", "xY") << QStringLiteral("x");
 }
 
-void tst_SavedVersions::loadingAMissingOrDamagedFile() {
+void tst_SavedVersions::loadingAMissingOrDamagedFile()
+{
     QFETCH(QByteArray, content);
     QFETCH(QString, label);
     EngineFolder folder;
@@ -253,7 +267,8 @@ void tst_SavedVersions::loadingAMissingOrDamagedFile() {
     CX_VERIFY_COUNTS(*e);
 }
 
-void tst_SavedVersions::entriesThatNameNoSavedFile_data() {
+void tst_SavedVersions::entriesThatNameNoSavedFile_data()
+{
     QTest::addColumn<QString>("entry");
     QTest::newRow("no blank") << QStringLiteral("0315-093000");
     QTest::newRow("empty line") << QString();
@@ -267,7 +282,8 @@ void tst_SavedVersions::entriesThatNameNoSavedFile_data() {
 
 // Treated like an entry whose file is missing: previous label, factory defaults, and no file
 // outside "saved" is read.
-void tst_SavedVersions::entriesThatNameNoSavedFile() {
+void tst_SavedVersions::entriesThatNameNoSavedFile()
+{
     QFETCH(QString, entry);
     EngineFolder folder;
     QDir().mkpath(QStringLiteral("saved/sub"));
@@ -284,7 +300,8 @@ void tst_SavedVersions::entriesThatNameNoSavedFile() {
     CX_VERIFY_COUNTS(*e);
 }
 
-void tst_SavedVersions::bitsBeyondTheNamesAreDropped() {
+void tst_SavedVersions::bitsBeyondTheNamesAreDropped()
+{
     EngineFolder folder;
     QDir().mkpath(QStringLiteral("saved"));
     // Saved for a longer list: bits 12 to 200 have no name here.
@@ -299,7 +316,8 @@ void tst_SavedVersions::bitsBeyondTheNamesAreDropped() {
     CX_VERIFY_COUNTS(*e);
 }
 
-void tst_SavedVersions::loadKeepsTheLibraryAndEmptiesTheHistory() {
+void tst_SavedVersions::loadKeepsTheLibraryAndEmptiesTheHistory()
+{
     EngineFolder folder;
     const auto e = generated(standardRecord());
     e->setClock([] { return march15; });
@@ -321,7 +339,8 @@ void tst_SavedVersions::loadKeepsTheLibraryAndEmptiesTheHistory() {
     QCOMPARE(*e->currentLabel(), QStringLiteral("全家"));
 }
 
-void tst_SavedVersions::undoAfterSaveKeepsDirtyFalse() {
+void tst_SavedVersions::undoAfterSaveKeepsDirtyFalse()
+{
     EngineFolder folder;
     const auto e = generated(standardRecord());
     e->setClock([] { return march15; });
@@ -334,7 +353,8 @@ void tst_SavedVersions::undoAfterSaveKeepsDirtyFalse() {
     CX_VERIFY_COUNTS(*e);
 }
 
-void tst_SavedVersions::resultsWithCarriageReturns() {
+void tst_SavedVersions::resultsWithCarriageReturns()
+{
     EngineFolder folder;
     writeFile(QStringLiteral("results"), "0101-000000 a\r\n0102-000000 b c\r\n\r0103-000000 d");
     const auto e = generated(standardRecord());
