@@ -3,7 +3,10 @@
 #include "data/InputStream.h"
 #include "data/SettingsRecord.h"
 
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -145,6 +148,7 @@ class tst_SettingsRecord : public QObject {
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void init();
     void versions_data();
     void versions();
     void summaries_data();
@@ -157,6 +161,9 @@ private slots:
     void refusedRecords();
     void shortRecordAtEveryLength();
     void countBeyondTheData();
+    void readsTheWorkingFolderFile();
+    void missingOrUnreadableFileIsFatal_data();
+    void missingOrUnreadableFileIsFatal();
 
 private:
     FatalDataErrorHandler m_previous;
@@ -168,6 +175,9 @@ void tst_SettingsRecord::initTestCase()
 }
 
 void tst_SettingsRecord::cleanupTestCase() { setFatalDataErrorHandler(m_previous); }
+
+// Refused versions and summaries are fatal without a trace; only short records leave one.
+void tst_SettingsRecord::init() { QTest::failOnWarning(QRegularExpression(".")); }
 
 void tst_SettingsRecord::versions_data()
 {
@@ -315,6 +325,61 @@ void tst_SettingsRecord::countBeyondTheData()
     QVERIFY(readIsFatal(recordWithGroups(0x7fffffff, {})));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^settings record: "));
     QVERIFY(readIsFatal(recordWithGroups(0, {}, 0x7fffffff)));
+}
+
+void tst_SettingsRecord::readsTheWorkingFolderFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString old = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    {
+        QFile file(QStringLiteral("set.db"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(encodeSettings(sampleRecord()));
+    }
+    SettingsRecord read;
+    bool fatal = false;
+    try {
+        read = readSettingsFile();
+    } catch (const FatalRaised &) {
+        fatal = true;
+    }
+    QDir::setCurrent(old);
+    QVERIFY(!fatal);
+    compareRecords(read, sampleRecord());
+}
+
+void tst_SettingsRecord::missingOrUnreadableFileIsFatal_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("missing") << QString();
+    QTest::newRow("a folder") << QStringLiteral("folder");
+    QTest::newRow("empty file") << QStringLiteral("empty");
+}
+
+void tst_SettingsRecord::missingOrUnreadableFileIsFatal()
+{
+    QFETCH(QString, entry);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString old = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    if (entry == QStringLiteral("folder"))
+        QVERIFY(QDir().mkdir(QStringLiteral("set.db")));
+    if (entry == QStringLiteral("empty")) {
+        QFile file(QStringLiteral("set.db"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^(set.db|settings record): "));
+    bool fatal = false;
+    try {
+        readSettingsFile();
+    } catch (const FatalRaised &) {
+        fatal = true;
+    }
+    QDir::setCurrent(old);
+    QVERIFY(fatal);
 }
 
 QTEST_GUILESS_MAIN(tst_SettingsRecord)
