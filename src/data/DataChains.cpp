@@ -23,7 +23,10 @@ Opener &currentOpener()
 }
 } // namespace
 
-QString builtIn(const QString &fileName) { return QStringLiteral(":/data/") + fileName; }
+QString builtIn(const QString &fileName)
+{
+    return QStringLiteral(":/data/") + fileName;
+}
 
 Opener setOpener(Opener opener)
 {
@@ -32,7 +35,10 @@ Opener setOpener(Opener opener)
     return previous;
 }
 
-std::unique_ptr<QIODevice> open(const QString &path) { return currentOpener()(path); }
+std::unique_ptr<QIODevice> open(const QString &path)
+{
+    return currentOpener()(path);
+}
 
 } // namespace DataFiles
 
@@ -43,8 +49,8 @@ ScrambledStream::ScrambledStream(std::unique_ptr<QIODevice> device, int readAhea
 
 ScrambledStream::ScrambledStream(std::unique_ptr<InputStream> source, int readAhead)
 {
-    auto descrambler =
-        std::make_unique<Descrambler>(std::make_unique<ReadAheadStream>(std::move(source), readAhead));
+    auto descrambler = std::make_unique<Descrambler>(
+        std::make_unique<ReadAheadStream>(std::move(source), readAhead));
     m_descrambler = descrambler.get();
     m_inflater = std::make_unique<InflaterStream>(std::move(descrambler));
 }
@@ -66,7 +72,8 @@ std::unique_ptr<TextChain> openTextChain(const QString &path, int readAhead)
     auto device = DataFiles::open(path);
     if (!device)
         return nullptr;
-    return std::make_unique<TextChain>(std::make_unique<ScrambledStream>(std::move(device), readAhead));
+    return std::make_unique<TextChain>(
+        std::make_unique<ScrambledStream>(std::move(device), readAhead));
 }
 
 std::unique_ptr<DataChain> openDataChain(const QString &path, int readAhead)
@@ -74,7 +81,8 @@ std::unique_ptr<DataChain> openDataChain(const QString &path, int readAhead)
     auto device = DataFiles::open(path);
     if (!device)
         return nullptr;
-    return std::make_unique<DataChain>(std::make_unique<ScrambledStream>(std::move(device), readAhead));
+    return std::make_unique<DataChain>(
+        std::make_unique<ScrambledStream>(std::move(device), readAhead));
 }
 
 std::unique_ptr<DataChain> openCharInfoChain()

@@ -52,7 +52,10 @@ qint8 DataReader::readByteSlow()
     return qint8(b);
 }
 
-bool DataReader::readBool() { return readByte() != 0; }
+bool DataReader::readBool()
+{
+    return readByte() != 0;
+}
 
 QChar DataReader::readChar()
 {

@@ -31,9 +31,15 @@ void DataWriter::writeInt32(qint32 value)
     m_bytes.append(char(v));
 }
 
-void DataWriter::writeByte(qint8 value) { m_bytes.append(char(value)); }
+void DataWriter::writeByte(qint8 value)
+{
+    m_bytes.append(char(value));
+}
 
-void DataWriter::writeBool(bool value) { m_bytes.append(value ? '\1' : '\0'); }
+void DataWriter::writeBool(bool value)
+{
+    m_bytes.append(value ? '\1' : '\0');
+}
 
 void DataWriter::writeChar(QChar value)
 {

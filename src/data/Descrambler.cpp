@@ -28,4 +28,7 @@ int Descrambler::readByte()
     return plain;
 }
 
-void Descrambler::close() { m_source->close(); }
+void Descrambler::close()
+{
+    m_source->close();
+}

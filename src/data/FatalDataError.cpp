@@ -11,7 +11,10 @@ FatalDataErrorHandler &handler()
 }
 } // namespace
 
-QString fatalDataErrorText() { return QStringLiteral("数据文件损坏，请重新安装。"); }
+QString fatalDataErrorText()
+{
+    return QStringLiteral("数据文件损坏，请重新安装。");
+}
 
 FatalDataErrorHandler setFatalDataErrorHandler(FatalDataErrorHandler h)
 {

@@ -29,8 +29,14 @@ std::optional<FiveElement> fromChinese(const QString &text)
     return fromChinese(text.at(0));
 }
 
-QChar chineseChar(FiveElement e) { return QChar(kNames[ordinal(e)]); }
+QChar chineseChar(FiveElement e)
+{
+    return QChar(kNames[ordinal(e)]);
+}
 
-QString chinese(FiveElement e) { return QString(chineseChar(e)); }
+QString chinese(FiveElement e)
+{
+    return QString(chineseChar(e));
+}
 
 } // namespace Elements

@@ -14,7 +14,10 @@ inline constexpr std::array<FiveElement, 5> all = {FiveElement::Gold, FiveElemen
                                                    FiveElement::Water, FiveElement::Fire,
                                                    FiveElement::Earth};
 
-inline constexpr int ordinal(FiveElement e) { return static_cast<int>(e); }
+inline constexpr int ordinal(FiveElement e)
+{
+    return static_cast<int>(e);
+}
 
 std::optional<FiveElement> fromOrdinal(int ordinal);
 // The element whose one-character name is the whole text; nothing for any other text.

@@ -12,7 +12,10 @@ InflaterStream::InflaterStream(std::unique_ptr<InputStream> source)
         throw DataReadError("cannot start the inflater");
 }
 
-InflaterStream::~InflaterStream() { inflateEnd(&m_zs); }
+InflaterStream::~InflaterStream()
+{
+    inflateEnd(&m_zs);
+}
 
 qint64 InflaterStream::read(char *buffer, qint64 count)
 {
@@ -65,4 +68,7 @@ bool InflaterStream::refill()
     }
 }
 
-void InflaterStream::close() { m_source->close(); }
+void InflaterStream::close()
+{
+    m_source->close();
+}

@@ -39,7 +39,10 @@ qint64 DeviceInputStream::read(char *buffer, qint64 count)
     return n == 0 ? EndOfData : n;
 }
 
-void DeviceInputStream::close() { m_device->close(); }
+void DeviceInputStream::close()
+{
+    m_device->close();
+}
 
 MemoryInputStream::MemoryInputStream(QByteArray bytes)
     : m_bytes(std::move(bytes))
@@ -84,4 +87,7 @@ qint64 ReadAheadStream::read(char *buffer, qint64 count)
     return n;
 }
 
-void ReadAheadStream::close() { m_source->close(); }
+void ReadAheadStream::close()
+{
+    m_source->close();
+}

@@ -13,4 +13,7 @@ void showFatalDataErrorBox()
     box.exec();
 }
 
-void installFatalDataErrorBox() { setFatalDataErrorHandler(showFatalDataErrorBox); }
+void installFatalDataErrorBox()
+{
+    setFatalDataErrorHandler(showFatalDataErrorBox);
+}

@@ -342,7 +342,8 @@ void tst_DataChain::dataValues()
     w.writeBool(true);
     w.writeBool(false);
     w.writeChar(QChar(0x2605));
-    QCOMPARE(w.bytes().left(8), QByteArray::fromHex("fffffffe" "0003 8a7c"));
+    QCOMPARE(w.bytes().left(8), QByteArray::fromHex("fffffffe"
+                                                    "0003 8a7c"));
     QByteArray bytes = w.bytes();
     bytes.append(char(7)); // any non-zero byte reads as true
     MemoryInputStream in(bytes);

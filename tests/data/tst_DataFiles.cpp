@@ -148,8 +148,8 @@ void tst_DataFiles::openerSeesEveryOpen()
     QCOMPARE(text->readLine(), std::optional<QString>());
     auto data = openDataChain(DataFiles::builtIn(QStringLiteral("c.db3")));
     QVERIFY(data);
-    QCOMPARE(m_opened,
-             (std::vector<QString>{QStringLiteral(":/data/d.db3"), QStringLiteral(":/data/c.db3")}));
+    QCOMPARE(m_opened, (std::vector<QString>{QStringLiteral(":/data/d.db3"),
+                                             QStringLiteral(":/data/c.db3")}));
 }
 
 void tst_DataFiles::fatalErrorEndsTheProcess()

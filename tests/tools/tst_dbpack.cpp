@@ -90,8 +90,8 @@ void tst_dbpack::roundTrip()
 void tst_dbpack::charInfoRecords()
 {
     const QString tsv = m_dir.filePath("h.tsv"), stored = m_dir.filePath("h.db3");
-    QVERIFY(writeFile(tsv, QStringLiteral("文\t文：wén\t12\t0\t3\t-1\n\n华\t华：huá\t1\t2\t3\t4\r\n")
-                               .toUtf8()));
+    QVERIFY(writeFile(
+        tsv, QStringLiteral("文\t文：wén\t12\t0\t3\t-1\n\n华\t华：huá\t1\t2\t3\t4\r\n").toUtf8()));
     QCOMPARE(dbpack({"pack-charinfo", tsv, stored}), 0);
     ScrambledStream stream(std::make_unique<MemoryInputStream>(readFile(stored)), 4096);
     DataReader r(stream.plain());
@@ -114,7 +114,8 @@ void tst_dbpack::badInputFails_data()
     QTest::addColumn<QByteArray>("input");
     QTest::newRow("unknown mode") << QStringList{"squash"} << QByteArray("x");
     QTest::newRow("unpack garbage") << QStringList{"unpack"} << QByteArray("not a stored file");
-    QTest::newRow("charinfo short line") << QStringList{"pack-charinfo"} << QByteArray("文\t文\t1\n");
+    QTest::newRow("charinfo short line")
+        << QStringList{"pack-charinfo"} << QByteArray("文\t文\t1\n");
     QTest::newRow("charinfo bad rank")
         << QStringList{"pack-charinfo"} << QByteArray("文\t文\t1\t2\tx\t4\n");
 }

@@ -11,7 +11,7 @@
 
 namespace {
 struct LeftHandler {};
-}
+} // namespace
 
 class tst_FatalDataErrorBox : public QObject {
     Q_OBJECT

@@ -19,7 +19,10 @@ bool registerSubcommand(Subcommand subcommand)
     return true;
 }
 
-const std::vector<Subcommand> &subcommands() { return registry(); }
+const std::vector<Subcommand> &subcommands()
+{
+    return registry();
+}
 } // namespace Datagen
 
 int main(int argc, char **argv)
