@@ -8,7 +8,10 @@ namespace {
 const QChar starChar(char16_t(9733));
 } // namespace
 
-QString CharInfo::charNote(QChar c) const { return charNotes.value(c); }
+QString CharInfo::charNote(QChar c) const
+{
+    return charNotes.value(c);
+}
 
 QString CharInfo::strokeSuffix(QChar c, int strokes) const
 {

@@ -4,7 +4,10 @@
 
 namespace TableText {
 namespace {
-bool isBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+}
 } // namespace
 
 QString trimBlanks(QStringView text)

@@ -32,7 +32,10 @@ private slots:
     void readFailureKeepsEntries();
 };
 
-void tst_CharDictionary::init() { QTest::failOnWarning(QRegularExpression(".")); }
+void tst_CharDictionary::init()
+{
+    QTest::failOnWarning(QRegularExpression("."));
+}
 
 void tst_CharDictionary::sections_data()
 {

@@ -88,7 +88,10 @@ void tst_CharInfo::initTestCase()
     m_oldDir = QDir::currentPath();
 }
 
-void tst_CharInfo::cleanupTestCase() { setFatalDataErrorHandler(m_previous); }
+void tst_CharInfo::cleanupTestCase()
+{
+    setFatalDataErrorHandler(m_previous);
+}
 
 void tst_CharInfo::init()
 {
@@ -223,7 +226,10 @@ void tst_CharInfo::unopenableWorkingFolderCopyIsFatal()
     QCOMPARE(m_files->opened, QStringList{"h.db3"});
 }
 
-void tst_CharInfo::missingBuiltInIsFatal() { QVERIFY(loadIsFatal()); }
+void tst_CharInfo::missingBuiltInIsFatal()
+{
+    QVERIFY(loadIsFatal());
+}
 
 void tst_CharInfo::strokeSuffix_data()
 {

@@ -51,9 +51,15 @@ void tst_ElementTable::initTestCase()
     m_previous = setFatalDataErrorHandler([] { throw FatalRaised{}; });
 }
 
-void tst_ElementTable::cleanupTestCase() { setFatalDataErrorHandler(m_previous); }
+void tst_ElementTable::cleanupTestCase()
+{
+    setFatalDataErrorHandler(m_previous);
+}
 
-void tst_ElementTable::init() { QTest::failOnWarning(QRegularExpression(".")); }
+void tst_ElementTable::init()
+{
+    QTest::failOnWarning(QRegularExpression("."));
+}
 
 void tst_ElementTable::keys_data()
 {

@@ -15,7 +15,10 @@
 namespace {
 struct FatalRaised {};
 
-QString builtIn(const char *name) { return DataFiles::builtIn(QString::fromLatin1(name)); }
+QString builtIn(const char *name)
+{
+    return DataFiles::builtIn(QString::fromLatin1(name));
+}
 
 QByteArray elementRecords(const QList<QPair<qint32, char>> &entries)
 {
@@ -127,9 +130,15 @@ void tst_SettingsGenerator::initTestCase()
     m_previous = setFatalDataErrorHandler([] { throw FatalRaised{}; });
 }
 
-void tst_SettingsGenerator::cleanupTestCase() { setFatalDataErrorHandler(m_previous); }
+void tst_SettingsGenerator::cleanupTestCase()
+{
+    setFatalDataErrorHandler(m_previous);
+}
 
-void tst_SettingsGenerator::init() { QTest::failOnWarning(QRegularExpression(".")); }
+void tst_SettingsGenerator::init()
+{
+    QTest::failOnWarning(QRegularExpression("."));
+}
 
 void tst_SettingsGenerator::loadingOrder()
 {

@@ -174,10 +174,16 @@ void tst_SettingsRecord::initTestCase()
     m_previous = setFatalDataErrorHandler([] { throw FatalRaised{}; });
 }
 
-void tst_SettingsRecord::cleanupTestCase() { setFatalDataErrorHandler(m_previous); }
+void tst_SettingsRecord::cleanupTestCase()
+{
+    setFatalDataErrorHandler(m_previous);
+}
 
 // Refused versions and summaries are fatal without a trace; only short records leave one.
-void tst_SettingsRecord::init() { QTest::failOnWarning(QRegularExpression(".")); }
+void tst_SettingsRecord::init()
+{
+    QTest::failOnWarning(QRegularExpression("."));
+}
 
 void tst_SettingsRecord::versions_data()
 {

@@ -39,7 +39,10 @@ void tst_ShippedTables::initTestCase()
     setFatalDataErrorHandler([] { QFAIL("fatal data error"); });
 }
 
-void tst_ShippedTables::init() { QTest::failOnWarning(QRegularExpression(".")); }
+void tst_ShippedTables::init()
+{
+    QTest::failOnWarning(QRegularExpression("."));
+}
 
 void tst_ShippedTables::generatesForABoy()
 {

@@ -36,7 +36,10 @@ private slots:
     void pairParts();
 };
 
-void tst_StrokeComboTable::init() { QTest::failOnWarning(QRegularExpression(".")); }
+void tst_StrokeComboTable::init()
+{
+    QTest::failOnWarning(QRegularExpression("."));
+}
 
 void tst_StrokeComboTable::rows_data()
 {

@@ -30,7 +30,10 @@ private slots:
     void lookup();
 };
 
-void tst_SurnameTable::init() { QTest::failOnWarning(QRegularExpression(".")); }
+void tst_SurnameTable::init()
+{
+    QTest::failOnWarning(QRegularExpression("."));
+}
 
 void tst_SurnameTable::lines_data()
 {
