@@ -1,7 +1,5 @@
 #include "CharDictionary.h"
 
-#include "DataChains.h"
-#include "DataErrors.h"
 #include "TableText.h"
 
 #include <QtDebug>
@@ -35,26 +33,17 @@ void CharDictionary::addLine(const QString &line, qint32 strokes)
 CharDictionary CharDictionary::loadDictionary(const QString &path)
 {
     CharDictionary dictionary;
-    auto chain = openTextChain(path);
-    if (!chain) {
-        qWarning("%s: cannot be opened", qPrintable(path));
-        return dictionary;
-    }
     qint32 strokes = 0;
-    try {
-        while (const auto raw = chain->readLine()) {
-            const QString line = TableText::trimBlanks(*raw);
-            if (line.isEmpty())
-                continue;
-            if (line.endsWith(QStringLiteral("画："))) {
-                ++strokes;
-                continue;
-            }
-            dictionary.addLine(line, strokes);
+    TableText::readLines(path, [&](const QString &raw) {
+        const QString line = TableText::trimBlanks(raw);
+        if (line.isEmpty())
+            return true;
+        if (line.endsWith(QStringLiteral("画："))) {
+            ++strokes;
+            return true;
         }
-    } catch (const DataError &e) {
-        qWarning("%s: %s", qPrintable(path), e.what());
-    }
-    chain->close();
+        dictionary.addLine(line, strokes);
+        return true;
+    });
     return dictionary;
 }

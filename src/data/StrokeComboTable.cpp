@@ -1,7 +1,5 @@
 #include "StrokeComboTable.h"
 
-#include "DataChains.h"
-#include "DataErrors.h"
 #include "TableText.h"
 
 #include <QtDebug>
@@ -31,41 +29,32 @@ void StrokeComboTable::store(int s, std::vector<qint16> &pairs)
 
 void StrokeComboTable::load(const QString &path)
 {
-    auto chain = openTextChain(path);
-    if (!chain) {
-        qWarning("%s: cannot be opened", qPrintable(path));
-        return;
-    }
     int currentS = 0;
     std::vector<qint16> pairs;
-    try {
-        while (const auto line = chain->readLine()) {
-            const QList<QStringView> fields = QStringView(*line).split(u'_');
-            std::optional<qint32> s, f, l;
-            if (fields.size() >= 3) {
-                s = TableText::parseDecimal(fields[0]);
-                f = TableText::parseDecimal(fields[1]);
-                l = TableText::parseDecimal(fields[2]);
-            }
-            if (!s || !f || !l) {
-                qWarning("%s: not a stroke combination: \"%s\"", qPrintable(path),
-                         qPrintable(*line));
-                chain->close();
-                return;
-            }
-            // Beyond the last row: there is nowhere to keep it.
-            if (*s >= rowCount)
-                continue;
-            const auto pair = qint16(quint16(quint32(*f) << 8 | quint32(*l)));
-            if (*s != currentS) {
-                store(currentS, pairs);
-                currentS = *s;
-            }
-            pairs.push_back(pair);
+    const bool complete = TableText::readLines(path, [&](const QString &line) {
+        const QList<QStringView> fields = QStringView(line).split(u'_');
+        std::optional<qint32> s, f, l;
+        if (fields.size() >= 3) {
+            s = TableText::parseDecimal(fields[0]);
+            f = TableText::parseDecimal(fields[1]);
+            l = TableText::parseDecimal(fields[2]);
         }
+        if (!s || !f || !l) {
+            qWarning("%s: not a stroke combination: \"%s\"", qPrintable(path), qPrintable(line));
+            return false;
+        }
+        // Beyond the last row: there is nowhere to keep it.
+        if (*s >= rowCount)
+            return true;
+        const auto pair = qint16(quint16(quint32(*f) << 8 | quint32(*l)));
+        if (*s != currentS) {
+            store(currentS, pairs);
+            currentS = *s;
+        }
+        pairs.push_back(pair);
+        return true;
+    });
+    // A failure loses the row being collected; the rows stored before stay.
+    if (complete)
         store(currentS, pairs);
-    } catch (const DataError &e) {
-        qWarning("%s: %s", qPrintable(path), e.what());
-    }
-    chain->close();
 }

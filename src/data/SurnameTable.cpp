@@ -1,7 +1,5 @@
 #include "SurnameTable.h"
 
-#include "DataChains.h"
-#include "DataErrors.h"
 #include "TableText.h"
 
 #include <QtDebug>
@@ -33,20 +31,11 @@ void SurnameTable::addLine(const QString &line)
 SurnameTable SurnameTable::loadSurnames(const QString &path)
 {
     SurnameTable table;
-    auto chain = openTextChain(path);
-    if (!chain) {
-        qWarning("%s: cannot be opened", qPrintable(path));
-        return table;
-    }
-    try {
-        while (const auto raw = chain->readLine()) {
-            const QString line = TableText::trimBlanks(*raw);
-            if (!line.isEmpty())
-                table.addLine(line);
-        }
-    } catch (const DataError &e) {
-        qWarning("%s: %s", qPrintable(path), e.what());
-    }
-    chain->close();
+    TableText::readLines(path, [&](const QString &raw) {
+        const QString line = TableText::trimBlanks(raw);
+        if (!line.isEmpty())
+            table.addLine(line);
+        return true;
+    });
     return table;
 }

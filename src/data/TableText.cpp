@@ -1,5 +1,10 @@
 #include "TableText.h"
 
+#include "DataChains.h"
+#include "DataErrors.h"
+
+#include <QtDebug>
+
 #include <limits>
 
 namespace TableText {
@@ -43,6 +48,29 @@ std::optional<qint32> parseDecimal(QStringView text)
     if (value > std::numeric_limits<qint32>::max() || value < std::numeric_limits<qint32>::min())
         return std::nullopt;
     return qint32(value);
+}
+
+bool readLines(const QString &path, const std::function<bool(const QString &line)> &onLine)
+{
+    auto chain = openTextChain(path);
+    if (!chain) {
+        qWarning("%s: cannot be opened", qPrintable(path));
+        return false;
+    }
+    bool complete = true;
+    try {
+        while (const auto line = chain->readLine()) {
+            if (!onLine(*line)) {
+                complete = false;
+                break;
+            }
+        }
+    } catch (const DataError &e) {
+        qWarning("%s: %s", qPrintable(path), e.what());
+        complete = false;
+    }
+    chain->close();
+    return complete;
 }
 
 } // namespace TableText
