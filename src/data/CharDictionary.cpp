@@ -2,7 +2,7 @@
 
 #include "TableText.h"
 
-#include <QtDebug>
+#include <QList>
 
 CharSet CharDictionary::chars(qint32 strokes, FiveElement element) const
 {

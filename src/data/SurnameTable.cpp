@@ -2,7 +2,7 @@
 
 #include "TableText.h"
 
-#include <QtDebug>
+#include <QList>
 
 std::optional<qint32> SurnameTable::strokes(QChar surname) const
 {

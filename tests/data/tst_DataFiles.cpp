@@ -3,7 +3,8 @@
 #include "data/FatalDataError.h"
 #include "data/Packer.h"
 
-#include <QBuffer>
+#include "FixtureOpener.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -13,15 +14,6 @@
 
 namespace {
 struct FatalRaised {};
-
-QByteArray readAll(InputStream &in)
-{
-    QByteArray out;
-    char buf[512];
-    for (qint64 n; (n = in.read(buf, sizeof buf)) != InputStream::EndOfData;)
-        out.append(buf, n);
-    return out;
-}
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -47,7 +39,6 @@ private slots:
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_oldDir;
-    std::vector<QString> m_opened;
 };
 
 void tst_DataFiles::init()
@@ -55,13 +46,11 @@ void tst_DataFiles::init()
     m_dir = std::make_unique<QTemporaryDir>();
     m_oldDir = QDir::currentPath();
     QDir::setCurrent(m_dir->path());
-    m_opened.clear();
     setFatalDataErrorHandler([] { throw FatalRaised{}; });
 }
 
 void tst_DataFiles::cleanup()
 {
-    DataFiles::setOpener({});
     setFatalDataErrorHandler({});
     QDir::setCurrent(m_oldDir);
     m_dir.reset();
@@ -70,59 +59,32 @@ void tst_DataFiles::cleanup()
 void tst_DataFiles::workingFolderCharInfoComesFirst()
 {
     writeFile(QStringLiteral("h.db3"), packData("local"));
-    DataFiles::setOpener([this](const QString &path) -> std::unique_ptr<QIODevice> {
-        m_opened.push_back(path);
-        if (path.startsWith(QLatin1Char(':'))) {
-            auto b = std::make_unique<QBuffer>();
-            b->setData(packData("built-in"));
-            b->open(QIODevice::ReadOnly);
-            return b;
-        }
-        auto f = std::make_unique<QFile>(path);
-        return f->open(QIODevice::ReadOnly) ? std::move(f) : nullptr;
-    });
+    FixtureOpener opener;
+    opener.serve(QStringLiteral(":/data/h.db3"), packData("built-in"));
     auto chain = openCharInfoChain();
     QVERIFY(chain);
-    char buf[16];
-    const qint64 n = chain->reader().readByte(); // force a read through the chain
-    Q_UNUSED(buf);
-    QCOMPARE(char(n), 'l');
-    QCOMPARE(m_opened, std::vector<QString>{QStringLiteral("h.db3")});
+    QCOMPARE(chain->reader().readByte(), qint8('l'));
+    QCOMPARE(opener.opened, QStringList{QStringLiteral("h.db3")});
 }
 
 void tst_DataFiles::builtInCharInfoWhenNoneInWorkingFolder()
 {
-    DataFiles::setOpener([this](const QString &path) -> std::unique_ptr<QIODevice> {
-        m_opened.push_back(path);
-        auto b = std::make_unique<QBuffer>();
-        b->setData(packData("built-in"));
-        b->open(QIODevice::ReadOnly);
-        return b;
-    });
+    FixtureOpener opener;
+    opener.serve(QStringLiteral(":/data/h.db3"), packData("built-in"));
     auto chain = openCharInfoChain();
     QVERIFY(chain);
-    QCOMPARE(m_opened, std::vector<QString>{QStringLiteral(":/data/h.db3")});
-    ScrambledStream direct(std::make_unique<MemoryInputStream>(packData("built-in")), 4096);
-    QCOMPARE(readAll(direct.plain()), QByteArray("built-in"));
+    QCOMPARE(chain->reader().readByte(), qint8('b'));
+    QCOMPARE(opener.opened, QStringList{QStringLiteral(":/data/h.db3")});
 }
 
 void tst_DataFiles::unopenableWorkingFolderCharInfoIsFatal()
 {
     // A folder of that name exists but cannot be read as a file: never fall back silently.
     QVERIFY(QDir().mkdir(QStringLiteral("h.db3")));
-    DataFiles::setOpener([this](const QString &path) -> std::unique_ptr<QIODevice> {
-        m_opened.push_back(path);
-        if (path.startsWith(QLatin1Char(':'))) {
-            auto b = std::make_unique<QBuffer>();
-            b->setData(packData("built-in"));
-            b->open(QIODevice::ReadOnly);
-            return b;
-        }
-        auto f = std::make_unique<QFile>(path);
-        return f->open(QIODevice::ReadOnly) ? std::move(f) : nullptr;
-    });
+    FixtureOpener opener;
+    opener.serve(QStringLiteral(":/data/h.db3"), packData("built-in"));
     QVERIFY_THROWS_EXCEPTION(FatalRaised, openCharInfoChain());
-    QCOMPARE(m_opened, std::vector<QString>{QStringLiteral("h.db3")});
+    QCOMPARE(opener.opened, QStringList{QStringLiteral("h.db3")});
 }
 
 void tst_DataFiles::missingBuiltInFileIsNoChain()
@@ -134,13 +96,9 @@ void tst_DataFiles::missingBuiltInFileIsNoChain()
 
 void tst_DataFiles::openerSeesEveryOpen()
 {
-    DataFiles::setOpener([this](const QString &path) -> std::unique_ptr<QIODevice> {
-        m_opened.push_back(path);
-        auto b = std::make_unique<QBuffer>();
-        b->setData(packData("x\r\ny"));
-        b->open(QIODevice::ReadOnly);
-        return b;
-    });
+    FixtureOpener opener;
+    opener.serve(QStringLiteral(":/data/d.db3"), packData("x\r\ny"));
+    opener.serve(QStringLiteral(":/data/c.db3"), packData("x\r\ny"));
     auto text = openTextChain(DataFiles::builtIn(QStringLiteral("d.db3")));
     QVERIFY(text);
     QCOMPARE(text->readLine(), std::optional<QString>(QStringLiteral("x")));
@@ -148,8 +106,8 @@ void tst_DataFiles::openerSeesEveryOpen()
     QCOMPARE(text->readLine(), std::optional<QString>());
     auto data = openDataChain(DataFiles::builtIn(QStringLiteral("c.db3")));
     QVERIFY(data);
-    QCOMPARE(m_opened, (std::vector<QString>{QStringLiteral(":/data/d.db3"),
-                                             QStringLiteral(":/data/c.db3")}));
+    QCOMPARE(opener.opened,
+             (QStringList{QStringLiteral(":/data/d.db3"), QStringLiteral(":/data/c.db3")}));
 }
 
 void tst_DataFiles::fatalErrorEndsTheProcess()
