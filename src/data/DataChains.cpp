@@ -48,11 +48,9 @@ ScrambledStream::ScrambledStream(std::unique_ptr<QIODevice> device, int readAhea
 }
 
 ScrambledStream::ScrambledStream(std::unique_ptr<InputStream> source, int readAhead)
+    : m_inflater(std::make_unique<InflaterStream>(std::make_unique<Descrambler>(
+          std::make_unique<ReadAheadStream>(std::move(source), readAhead))))
 {
-    auto descrambler = std::make_unique<Descrambler>(
-        std::make_unique<ReadAheadStream>(std::move(source), readAhead));
-    m_descrambler = descrambler.get();
-    m_inflater = std::make_unique<InflaterStream>(std::move(descrambler));
 }
 
 TextChain::TextChain(std::unique_ptr<ScrambledStream> stream)

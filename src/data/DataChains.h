@@ -36,11 +36,9 @@ public:
     explicit ScrambledStream(std::unique_ptr<InputStream> source, int readAhead);
 
     InputStream &plain() { return *m_inflater; }
-    const Descrambler &descrambler() const { return *m_descrambler; }
     void close() { m_inflater->close(); }
 
 private:
-    Descrambler *m_descrambler = nullptr;
     std::unique_ptr<InflaterStream> m_inflater;
 };
 

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 // datagen's subcommands register themselves from their own source files, so each table's
 // generator lives in its own folder.
