@@ -7,7 +7,8 @@
 
 namespace {
 
-bool endsInsideLine(const QString &path) {
+bool endsInsideLine(const QString &path)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() == 0 || !file.seek(file.size() - 1))
         return false;
@@ -19,7 +20,8 @@ bool endsInsideLine(const QString &path) {
 
 namespace ResultsFile {
 
-QStringList readLines(QIODevice &in) {
+QStringList readLines(QIODevice &in)
+{
     QStringList lines;
     QByteArray line;
     bool afterCr = false; // a LF right after a CR belongs to the same line end, even across reads
@@ -54,7 +56,8 @@ QStringList readLines(QIODevice &in) {
     return lines;
 }
 
-bool appendLine(const QString &path, const QString &line, QString *error) {
+bool appendLine(const QString &path, const QString &line, QString *error)
+{
     auto fail = [&](const QString &reason) {
         if (error)
             *error = reason;
@@ -81,7 +84,8 @@ bool appendLine(const QString &path, const QString &line, QString *error) {
     return true;
 }
 
-bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error) {
+bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error)
+{
     auto fail = [&](const QString &reason) {
         if (error)
             *error = reason;

@@ -20,17 +20,20 @@ constexpr char kWordBlock[] = {0x77, 0x08};
 constexpr char kEndData = 0x78;
 constexpr qint64 kClassVersion = 1;
 
-template <size_t N> void append(QByteArray &out, const char (&bytes)[N]) {
+template <size_t N> void append(QByteArray &out, const char (&bytes)[N])
+{
     out.append(bytes, qsizetype(N));
 }
 
-template <typename T> void appendBigEndian(QByteArray &out, T value) {
+template <typename T> void appendBigEndian(QByteArray &out, T value)
+{
     std::array<char, sizeof(T)> buf;
     qToBigEndian(value, buf.data());
     out.append(buf.data(), qsizetype(buf.size()));
 }
 
-void appendObject(QByteArray &out, const BitSet &set) {
+void appendObject(QByteArray &out, const BitSet &set)
+{
     append(out, kClassStart);
     appendBigEndian<qint64>(out, kClassVersion);
     append(out, kClassRest);
@@ -46,9 +49,12 @@ void appendObject(QByteArray &out, const BitSet &set) {
 class Reader {
 public:
     explicit Reader(QIODevice &in)
-        : m_in(in) {}
+        : m_in(in)
+    {
+    }
 
-    bool readExact(char *dst, qint64 n) {
+    bool readExact(char *dst, qint64 n)
+    {
         while (n > 0) {
             const qint64 got = m_in.read(dst, n);
             if (got <= 0)
@@ -59,19 +65,22 @@ public:
         return true;
     }
 
-    template <size_t N> bool expect(const char (&bytes)[N]) {
+    template <size_t N> bool expect(const char (&bytes)[N])
+    {
         std::array<char, N> buf;
         return readExact(buf.data(), qint64(N)) && std::equal(buf.begin(), buf.end(), bytes);
     }
 
-    template <typename T> std::optional<T> bigEndian() {
+    template <typename T> std::optional<T> bigEndian()
+    {
         std::array<char, sizeof(T)> buf;
         if (!readExact(buf.data(), qint64(buf.size())))
             return std::nullopt;
         return qFromBigEndian<T>(buf.data());
     }
 
-    std::optional<BitSet> object() {
+    std::optional<BitSet> object()
+    {
         if (!expect(kClassStart))
             return std::nullopt;
         // The class version is part of the description but old and new files alike are read.
@@ -106,7 +115,8 @@ private:
 
 namespace SavedVersionFile {
 
-QByteArray encode(const BitSet &selection, const BitSet &elementMask) {
+QByteArray encode(const BitSet &selection, const BitSet &elementMask)
+{
     QByteArray out;
     out.reserve(4 + 2 * 37 + 10 * (selection.wordCount() + elementMask.wordCount()));
     append(out, kHeader);
@@ -115,7 +125,8 @@ QByteArray encode(const BitSet &selection, const BitSet &elementMask) {
     return out;
 }
 
-std::optional<SavedMasks> read(QIODevice &in) {
+std::optional<SavedMasks> read(QIODevice &in)
+{
     Reader reader(in);
     if (!reader.expect(kHeader))
         return std::nullopt;

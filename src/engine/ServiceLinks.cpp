@@ -9,50 +9,60 @@ namespace ServiceLinks {
 
 namespace {
 
-QString withoutTrailingSlashes(QString text) {
+QString withoutTrailingSlashes(QString text)
+{
     while (text.endsWith(QLatin1Char('/')))
         text.chop(1);
     return text;
 }
 
-qint32 defaultRandom() {
+qint32 defaultRandom()
+{
     return qint32(QRandomGenerator::global()->generate());
 }
 
-RandomSource &randomSource() {
+RandomSource &randomSource()
+{
     static RandomSource source = defaultRandom;
     return source;
 }
 
-bool isAsciiLetterOrDigit(QChar c) {
+bool isAsciiLetterOrDigit(QChar c)
+{
     const char16_t u = c.unicode();
     return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9');
 }
 
 } // namespace
 
-QString serviceBase() {
+QString serviceBase()
+{
     return withoutTrailingSlashes(QStringLiteral(CX_SERVICE_BASE));
 }
 
-QString gateDomain() {
+QString gateDomain()
+{
     return QStringLiteral(CX_GATE_DOMAIN);
 }
 
-QString supportContact() {
+QString supportContact()
+{
     return QStringLiteral(CX_SUPPORT_CONTACT);
 }
 
-QString hex4(QChar c) {
+QString hex4(QChar c)
+{
     return QStringLiteral("%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
 }
 
-QString percentEncode(const QString &text) {
+QString percentEncode(const QString &text)
+{
     // Unreserved characters stay; the rest as %XX of the UTF-8 bytes, upper-case hex.
     return QString::fromLatin1(QUrl::toPercentEncoding(text));
 }
 
-bool isHostLabel(const QString &text) {
+bool isHostLabel(const QString &text)
+{
     if (text.isEmpty() || text.size() > 63)
         return false;
     if (text.front() == QLatin1Char('-') || text.back() == QLatin1Char('-'))
@@ -61,13 +71,15 @@ bool isHostLabel(const QString &text) {
                        [](QChar c) { return isAsciiLetterOrDigit(c) || c == QLatin1Char('-'); });
 }
 
-QString twoDigits(int value) {
+QString twoDigits(int value)
+{
     if (value >= 0 && value < 10)
         return QLatin1Char('0') + QString::number(value);
     return QString::number(value);
 }
 
-QString gateUrl(bool channelGate, const QString &channelCode) {
+QString gateUrl(bool channelGate, const QString &channelCode)
+{
     // The code comes from a file: only a plain host label may choose the host.
     if (channelGate && isHostLabel(channelCode))
         return QStringLiteral("http://") + channelCode + QLatin1Char('.') + gateDomain() +
@@ -75,16 +87,19 @@ QString gateUrl(bool channelGate, const QString &channelCode) {
     return serviceBase() + QStringLiteral("/gate");
 }
 
-QString quickStartUrl(const QString &channelCode) {
+QString quickStartUrl(const QString &channelCode)
+{
     return serviceBase() + QStringLiteral("/clientquick/") + percentEncode(channelCode);
 }
 
-QString baziUrl(const QString &channelCode, QChar bestElementChar) {
+QString baziUrl(const QString &channelCode, QChar bestElementChar)
+{
     return serviceBase() + QStringLiteral("/clientbazi/") + percentEncode(channelCode) +
            QStringLiteral("/$") + hex4(bestElementChar);
 }
 
-QString expertReviewUrl(const QString &channelCode, const QStringList &names, qint32 random) {
+QString expertReviewUrl(const QString &channelCode, const QStringList &names, qint32 random)
+{
     QString url = serviceBase() + QStringLiteral("/final/") + percentEncode(channelCode);
     for (const QString &name : names) {
         if (name.isEmpty())
@@ -96,18 +111,21 @@ QString expertReviewUrl(const QString &channelCode, const QStringList &names, qi
     return url + QStringLiteral("?rand=") + QString::number(random);
 }
 
-QString reviewHomeUrl(const QString &channelCode, qint32 random) {
+QString reviewHomeUrl(const QString &channelCode, qint32 random)
+{
     return serviceBase() + QStringLiteral("/final/") + percentEncode(channelCode) +
            QStringLiteral("?rand=") + QString::number(random);
 }
 
-RandomSource setRandomSource(RandomSource source) {
+RandomSource setRandomSource(RandomSource source)
+{
     RandomSource previous = std::move(randomSource());
     randomSource() = source ? std::move(source) : RandomSource(defaultRandom);
     return previous;
 }
 
-qint32 nextRandom() {
+qint32 nextRandom()
+{
     return randomSource()();
 }
 

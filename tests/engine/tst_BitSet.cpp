@@ -6,13 +6,15 @@ Q_DECLARE_METATYPE(BitSet)
 
 namespace {
 
-QList<qsizetype> setBits(const BitSet &set) {
+QList<qsizetype> setBits(const BitSet &set)
+{
     QList<qsizetype> bits;
     set.forEachSetBit([&](qsizetype i) { bits.append(i); });
     return bits;
 }
 
-BitSet withBits(qsizetype size, std::initializer_list<qsizetype> bits) {
+BitSet withBits(qsizetype size, std::initializer_list<qsizetype> bits)
+{
     BitSet set = BitSet::forBits(size);
     for (qsizetype i : bits)
         set.set(i);
@@ -38,7 +40,8 @@ private slots:
     void copyAndEquality();
 };
 
-void tst_BitSet::wordCountForBits_data() {
+void tst_BitSet::wordCountForBits_data()
+{
     QTest::addColumn<qsizetype>("bits");
     QTest::addColumn<qsizetype>("words");
     QTest::newRow("0") << qsizetype(0) << qsizetype(1);
@@ -53,7 +56,8 @@ void tst_BitSet::wordCountForBits_data() {
     QTest::newRow("129") << qsizetype(129) << qsizetype(4);
 }
 
-void tst_BitSet::wordCountForBits() {
+void tst_BitSet::wordCountForBits()
+{
     QFETCH(qsizetype, bits);
     QFETCH(qsizetype, words);
     const BitSet set = BitSet::forBits(bits);
@@ -61,7 +65,8 @@ void tst_BitSet::wordCountForBits() {
     QCOMPARE(set.count(), 0);
 }
 
-void tst_BitSet::setGrowsToTheWordNeeded_data() {
+void tst_BitSet::setGrowsToTheWordNeeded_data()
+{
     QTest::addColumn<BitSet>("start");
     QTest::addColumn<qsizetype>("bit");
     QTest::addColumn<qsizetype>("words");
@@ -73,7 +78,8 @@ void tst_BitSet::setGrowsToTheWordNeeded_data() {
     QTest::newRow("from no words, high bit") << BitSet() << qsizetype(64) << qsizetype(2);
 }
 
-void tst_BitSet::setGrowsToTheWordNeeded() {
+void tst_BitSet::setGrowsToTheWordNeeded()
+{
     QFETCH(BitSet, start);
     QFETCH(qsizetype, bit);
     QFETCH(qsizetype, words);
@@ -84,7 +90,8 @@ void tst_BitSet::setGrowsToTheWordNeeded() {
     QCOMPARE(setBits(set), QList<qsizetype>{bit});
 }
 
-void tst_BitSet::resetAndTestBeyondTheEnd() {
+void tst_BitSet::resetAndTestBeyondTheEnd()
+{
     BitSet set = withBits(10, {3});
     QVERIFY(!set.test(128));
     QVERIFY(!set.test(1 << 30));
@@ -100,7 +107,8 @@ void tst_BitSet::resetAndTestBeyondTheEnd() {
     QCOMPARE(empty.wordCount(), 0);
 }
 
-void tst_BitSet::negativeIndices() {
+void tst_BitSet::negativeIndices()
+{
     BitSet set = withBits(64, {0, 63, 64});
     const BitSet before = set;
     QVERIFY(!set.test(-1));
@@ -111,13 +119,15 @@ void tst_BitSet::negativeIndices() {
     QCOMPARE(set, before);
 }
 
-void tst_BitSet::bitPositions() {
+void tst_BitSet::bitPositions()
+{
     // Bit i is bit i mod 64 of word i / 64: the saved files depend on it.
     const BitSet set = withBits(100, {0, 5, 63, 64, 99});
     QCOMPARE(set.words(), (std::vector<quint64>{0x8000000000000021ull, 0x0000000800000001ull, 0}));
 }
 
-void tst_BitSet::clearFrom_data() {
+void tst_BitSet::clearFrom_data()
+{
     QTest::addColumn<qsizetype>("from");
     QTest::addColumn<QList<qsizetype>>("left");
     const QList<qsizetype> all{0, 1, 62, 63, 64, 65, 127, 128, 190};
@@ -132,7 +142,8 @@ void tst_BitSet::clearFrom_data() {
     QTest::newRow("beyond the end") << qsizetype(10000) << all;
 }
 
-void tst_BitSet::clearFrom() {
+void tst_BitSet::clearFrom()
+{
     QFETCH(qsizetype, from);
     QFETCH(QList<qsizetype>, left);
     BitSet set = withBits(190, {0, 1, 62, 63, 64, 65, 127, 128, 190});
@@ -143,7 +154,8 @@ void tst_BitSet::clearFrom() {
     QCOMPARE(set.count(), left.size());
 }
 
-void tst_BitSet::countAndOrder_data() {
+void tst_BitSet::countAndOrder_data()
+{
     QTest::addColumn<BitSet>("set");
     QTest::addColumn<QList<qsizetype>>("bits");
     QTest::newRow("empty") << BitSet::forBits(100) << QList<qsizetype>{};
@@ -156,14 +168,16 @@ void tst_BitSet::countAndOrder_data() {
     QTest::newRow("full words") << BitSet({~0ull, ~0ull}) << full;
 }
 
-void tst_BitSet::countAndOrder() {
+void tst_BitSet::countAndOrder()
+{
     QFETCH(BitSet, set);
     QFETCH(QList<qsizetype>, bits);
     QCOMPARE(set.count(), bits.size());
     QCOMPARE(setBits(set), bits);
 }
 
-void tst_BitSet::copyAndEquality() {
+void tst_BitSet::copyAndEquality()
+{
     BitSet set = withBits(100, {7});
     const BitSet copy = set;
     QCOMPARE(copy.wordCount(), 3);

@@ -14,13 +14,15 @@ public:
     ChunkedDevice(QByteArray data, qint64 chunk, qint64 failAt = -1)
         : m_data(std::move(data))
         , m_chunk(chunk)
-        , m_failAt(failAt) {
+        , m_failAt(failAt)
+    {
         open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
     bool isSequential() const override { return true; }
 
 protected:
-    qint64 readData(char *data, qint64 maxSize) override {
+    qint64 readData(char *data, qint64 maxSize) override
+    {
         if (m_failAt >= 0 && m_pos >= m_failAt)
             return -1;
         qint64 n = std::min({maxSize, m_chunk, qint64(m_data.size()) - m_pos});
@@ -39,7 +41,8 @@ private:
     qint64 m_pos = 0;
 };
 
-QByteArray readAll(const QString &path) {
+QByteArray readAll(const QString &path)
+{
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<cannot open>");
 }
@@ -69,13 +72,15 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
-void tst_ResultsFile::init() {
+void tst_ResultsFile::init()
+{
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     QVERIFY(QDir::setCurrent(m_dir->path()));
 }
 
-void tst_ResultsFile::readLines_data() {
+void tst_ResultsFile::readLines_data()
+{
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("lines");
 
@@ -103,7 +108,8 @@ void tst_ResultsFile::readLines_data() {
                                             << QStringList{QStringLiteral("a\uFFFDb")};
 }
 
-void tst_ResultsFile::readLines() {
+void tst_ResultsFile::readLines()
+{
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, lines);
     QBuffer buffer(&bytes);
@@ -111,7 +117,8 @@ void tst_ResultsFile::readLines() {
     QCOMPARE(ResultsFile::readLines(buffer), lines);
 }
 
-void tst_ResultsFile::readLinesAcrossSmallReads_data() {
+void tst_ResultsFile::readLinesAcrossSmallReads_data()
+{
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<qint64>("chunk");
     QTest::addColumn<QStringList>("lines");
@@ -129,7 +136,8 @@ void tst_ResultsFile::readLinesAcrossSmallReads_data() {
         << QStringList{QString(longLine.left(4095)), "z"};
 }
 
-void tst_ResultsFile::readLinesAcrossSmallReads() {
+void tst_ResultsFile::readLinesAcrossSmallReads()
+{
     QFETCH(QByteArray, bytes);
     QFETCH(qint64, chunk);
     QFETCH(QStringList, lines);
@@ -137,12 +145,14 @@ void tst_ResultsFile::readLinesAcrossSmallReads() {
     QCOMPARE(ResultsFile::readLines(device), lines);
 }
 
-void tst_ResultsFile::readErrorKeepsEarlierLines() {
+void tst_ResultsFile::readErrorKeepsEarlierLines()
+{
     ChunkedDevice device("one\ntwo\nthr", 2, 10);
     QCOMPARE(ResultsFile::readLines(device), (QStringList{"one", "two"}));
 }
 
-void tst_ResultsFile::appendLine_data() {
+void tst_ResultsFile::appendLine_data()
+{
     QTest::addColumn<QByteArray>("before");
     QTest::addColumn<QByteArray>("after");
 
@@ -154,7 +164,8 @@ void tst_ResultsFile::appendLine_data() {
     QTest::newRow("after an unended line") << QByteArray("a") << "a\n" + line + "\n";
 }
 
-void tst_ResultsFile::appendLine() {
+void tst_ResultsFile::appendLine()
+{
     QFETCH(QByteArray, before);
     QFETCH(QByteArray, after);
     if (!before.isEmpty()) {
@@ -168,7 +179,8 @@ void tst_ResultsFile::appendLine() {
     QCOMPARE(readAll("results"), after);
 }
 
-void tst_ResultsFile::appendCreatesFileInUtf8() {
+void tst_ResultsFile::appendCreatesFileInUtf8()
+{
     QString error;
     QVERIFY(ResultsFile::appendLine("results", QStringLiteral("0101-000000 妈妈"), &error));
     QVERIFY(ResultsFile::appendLine("results", QStringLiteral("0101-000001 "), &error));
@@ -178,7 +190,8 @@ void tst_ResultsFile::appendCreatesFileInUtf8() {
              (QStringList{QStringLiteral("0101-000000 妈妈"), QStringLiteral("0101-000001 ")}));
 }
 
-void tst_ResultsFile::appendFailures_data() {
+void tst_ResultsFile::appendFailures_data()
+{
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("line");
     QTest::newRow("parent is a regular file") << "plain/results"
@@ -191,7 +204,8 @@ void tst_ResultsFile::appendFailures_data() {
                                                  << "0101-000000 a\rb";
 }
 
-void tst_ResultsFile::appendFailures() {
+void tst_ResultsFile::appendFailures()
+{
     QFETCH(QString, path);
     QFETCH(QString, line);
     QFile plain("plain");
@@ -205,7 +219,8 @@ void tst_ResultsFile::appendFailures() {
     QVERIFY(!QFile::exists("results"));
 }
 
-void tst_ResultsFile::writeFileAtomically_data() {
+void tst_ResultsFile::writeFileAtomically_data()
+{
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("existing");
     QTest::addColumn<QByteArray>("bytes");
@@ -216,7 +231,8 @@ void tst_ResultsFile::writeFileAtomically_data() {
     QTest::newRow("empty content") << "saved/empty" << false << QByteArray();
 }
 
-void tst_ResultsFile::writeFileAtomically() {
+void tst_ResultsFile::writeFileAtomically()
+{
     QFETCH(QString, path);
     QFETCH(bool, existing);
     QFETCH(QByteArray, bytes);
@@ -233,14 +249,16 @@ void tst_ResultsFile::writeFileAtomically() {
     QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
-void tst_ResultsFile::writeFailures_data() {
+void tst_ResultsFile::writeFailures_data()
+{
     QTest::addColumn<QString>("path");
     QTest::newRow("parent is a regular file") << "plain/0315-093000";
     QTest::newRow("ancestor is a regular file") << "plain/saved/0315-093000";
     QTest::newRow("path is a folder") << "folder";
 }
 
-void tst_ResultsFile::writeFailures() {
+void tst_ResultsFile::writeFailures()
+{
     QFETCH(QString, path);
     QFile plain("plain");
     QVERIFY(plain.open(QIODevice::WriteOnly));

@@ -7,7 +7,8 @@ Q_DECLARE_METATYPE(BitSet)
 
 namespace {
 
-QByteArray fromHex(const char *spaced) {
+QByteArray fromHex(const char *spaced)
+{
     return QByteArray::fromHex(QByteArray(spaced).replace(' ', ""));
 }
 
@@ -17,14 +18,16 @@ const char *const kGoldMaskObject =
     "77 04 00 00 00 02 77 08 00 00 00 00 00 00 00 21 77 08 00 00 00 00 00 00 00 00 78";
 const char *const kHeader = "AC ED 00 05";
 
-BitSet goldMask() {
+BitSet goldMask()
+{
     BitSet mask = BitSet::forBits(10);
     mask.set(0);
     mask.set(5);
     return mask;
 }
 
-std::optional<SavedMasks> readBytes(const QByteArray &bytes) {
+std::optional<SavedMasks> readBytes(const QByteArray &bytes)
+{
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -32,7 +35,8 @@ std::optional<SavedMasks> readBytes(const QByteArray &bytes) {
 }
 
 // A well-formed file with a 3-word selection (bits 0, 63, 64, 99) and the Gold mask.
-QByteArray sampleFile() {
+QByteArray sampleFile()
+{
     BitSet selection = BitSet::forBits(100);
     for (int i : {0, 63, 64, 99})
         selection.set(i);
@@ -55,7 +59,8 @@ private slots:
     void hugeWordCountWithFewBytes();
 };
 
-void tst_SavedVersionFile::elementMaskObjectMatchesStoredForm() {
+void tst_SavedVersionFile::elementMaskObjectMatchesStoredForm()
+{
     const QByteArray expectedObject = fromHex(kGoldMaskObject);
     QCOMPARE(expectedObject.size(), 57);
 
@@ -70,7 +75,8 @@ void tst_SavedVersionFile::elementMaskObjectMatchesStoredForm() {
     QCOMPARE(read->elementMask.wordCount(), 2);
 }
 
-void tst_SavedVersionFile::hundredNameFileIs128Bytes() {
+void tst_SavedVersionFile::hundredNameFileIs128Bytes()
+{
     BitSet selection = BitSet::forBits(100);
     selection.set(99);
     const QByteArray file = SavedVersionFile::encode(selection, BitSet::forBits(10));
@@ -82,7 +88,8 @@ void tst_SavedVersionFile::hundredNameFileIs128Bytes() {
     QCOMPARE(file.mid(word1, 8), fromHex("00 00 00 08 00 00 00 00"));
 }
 
-void tst_SavedVersionFile::roundTrip_data() {
+void tst_SavedVersionFile::roundTrip_data()
+{
     QTest::addColumn<BitSet>("selection");
     QTest::addColumn<BitSet>("mask");
 
@@ -97,7 +104,8 @@ void tst_SavedVersionFile::roundTrip_data() {
         << BitSet(std::vector<quint64>(5, 0)) << BitSet::forBits(10);
 }
 
-void tst_SavedVersionFile::roundTrip() {
+void tst_SavedVersionFile::roundTrip()
+{
     QFETCH(BitSet, selection);
     QFETCH(BitSet, mask);
     const QByteArray file = SavedVersionFile::encode(selection, mask);
@@ -108,7 +116,8 @@ void tst_SavedVersionFile::roundTrip() {
     QCOMPARE(read->elementMask, mask);
 }
 
-void tst_SavedVersionFile::damagedInputGivesNothing_data() {
+void tst_SavedVersionFile::damagedInputGivesNothing_data()
+{
     QTest::addColumn<QByteArray>("bytes");
 
     const QByteArray good = sampleFile();
@@ -148,12 +157,14 @@ void tst_SavedVersionFile::damagedInputGivesNothing_data() {
         QTest::newRow(qPrintable(QStringLiteral("cut at %1").arg(cut))) << good.left(cut);
 }
 
-void tst_SavedVersionFile::damagedInputGivesNothing() {
+void tst_SavedVersionFile::damagedInputGivesNothing()
+{
     QFETCH(QByteArray, bytes);
     QVERIFY(!readBytes(bytes));
 }
 
-void tst_SavedVersionFile::classVersionIsNotCompared() {
+void tst_SavedVersionFile::classVersionIsNotCompared()
+{
     QByteArray file = sampleFile();
     file[4 + 6] = 0x7f; // first byte of the first object's class version
     file[4 + 67 + 13] = 0x09;
@@ -162,7 +173,8 @@ void tst_SavedVersionFile::classVersionIsNotCompared() {
     QCOMPARE(read->elementMask, goldMask());
 }
 
-void tst_SavedVersionFile::bytesAfterSecondObjectAreNotRead() {
+void tst_SavedVersionFile::bytesAfterSecondObjectAreNotRead()
+{
     QBuffer buffer;
     buffer.setData(sampleFile() + "trailing bytes");
     buffer.open(QIODevice::ReadOnly);
@@ -172,7 +184,8 @@ void tst_SavedVersionFile::bytesAfterSecondObjectAreNotRead() {
     QCOMPARE(read->selection.count(), 4);
 }
 
-void tst_SavedVersionFile::hugeWordCountWithFewBytes() {
+void tst_SavedVersionFile::hugeWordCountWithFewBytes()
+{
     // 2^31 - 1 words announced, one word present: must fail without taking that memory.
     QByteArray file = fromHex(kHeader) + fromHex(kGoldMaskObject);
     file[4 + 32] = 0x7f;

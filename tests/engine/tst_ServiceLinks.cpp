@@ -27,7 +27,8 @@ private slots:
     void defaultRandomVaries();
 };
 
-void tst_ServiceLinks::settings() {
+void tst_ServiceLinks::settings()
+{
     // Every page address appends "/..." to the base: it needs a scheme and no trailing slash.
     QVERIFY(serviceBase().startsWith("http://") || serviceBase().startsWith("https://"));
     QVERIFY(!serviceBase().endsWith('/'));
@@ -36,7 +37,8 @@ void tst_ServiceLinks::settings() {
     QVERIFY(!supportContact().isEmpty());
 }
 
-void tst_ServiceLinks::hex4_data() {
+void tst_ServiceLinks::hex4_data()
+{
     QTest::addColumn<QChar>("c");
     QTest::addColumn<QString>("code");
     QTest::newRow("star") << QChar(0x2605) << "2605";
@@ -52,13 +54,15 @@ void tst_ServiceLinks::hex4_data() {
     QTest::newRow("surrogate unit") << QChar(0xd840) << "d840";
 }
 
-void tst_ServiceLinks::hex4() {
+void tst_ServiceLinks::hex4()
+{
     QFETCH(QChar, c);
     QFETCH(QString, code);
     QCOMPARE(ServiceLinks::hex4(c), code);
 }
 
-void tst_ServiceLinks::percentEncode_data() {
+void tst_ServiceLinks::percentEncode_data()
+{
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("encoded");
     QTest::newRow("ordinary code") << "pqd"
@@ -80,13 +84,15 @@ void tst_ServiceLinks::percentEncode_data() {
                                        << "%0A";
 }
 
-void tst_ServiceLinks::percentEncode() {
+void tst_ServiceLinks::percentEncode()
+{
     QFETCH(QString, text);
     QFETCH(QString, encoded);
     QCOMPARE(ServiceLinks::percentEncode(text), encoded);
 }
 
-void tst_ServiceLinks::isHostLabel_data() {
+void tst_ServiceLinks::isHostLabel_data()
+{
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("label");
     QTest::newRow("pqd") << "pqd" << true;
@@ -106,13 +112,15 @@ void tst_ServiceLinks::isHostLabel_data() {
     QTest::newRow("non-ASCII letter") << QStringLiteral("水") << false;
 }
 
-void tst_ServiceLinks::isHostLabel() {
+void tst_ServiceLinks::isHostLabel()
+{
     QFETCH(QString, text);
     QFETCH(bool, label);
     QCOMPARE(ServiceLinks::isHostLabel(text), label);
 }
 
-void tst_ServiceLinks::twoDigits_data() {
+void tst_ServiceLinks::twoDigits_data()
+{
     QTest::addColumn<int>("value");
     QTest::addColumn<QString>("text");
     QTest::newRow("0") << 0 << "00";
@@ -123,13 +131,15 @@ void tst_ServiceLinks::twoDigits_data() {
     QTest::newRow("2010") << 2010 << "2010";
 }
 
-void tst_ServiceLinks::twoDigits() {
+void tst_ServiceLinks::twoDigits()
+{
     QFETCH(int, value);
     QFETCH(QString, text);
     QCOMPARE(ServiceLinks::twoDigits(value), text);
 }
 
-void tst_ServiceLinks::gateUrl_data() {
+void tst_ServiceLinks::gateUrl_data()
+{
     QTest::addColumn<bool>("channelGate");
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("url");
@@ -144,14 +154,16 @@ void tst_ServiceLinks::gateUrl_data() {
     QTest::newRow("generated, code with a user part") << true << "u@h" << resumed;
 }
 
-void tst_ServiceLinks::gateUrl() {
+void tst_ServiceLinks::gateUrl()
+{
     QFETCH(bool, channelGate);
     QFETCH(QString, code);
     QFETCH(QString, url);
     QCOMPARE(ServiceLinks::gateUrl(channelGate, code), url);
 }
 
-void tst_ServiceLinks::pageUrls_data() {
+void tst_ServiceLinks::pageUrls_data()
+{
     QTest::addColumn<QString>("code");
     QTest::addColumn<QChar>("element");
     QTest::addColumn<QString>("quick");
@@ -176,7 +188,8 @@ void tst_ServiceLinks::pageUrls_data() {
         << "/final/x%3Fy%23z?rand=7";
 }
 
-void tst_ServiceLinks::pageUrls() {
+void tst_ServiceLinks::pageUrls()
+{
     QFETCH(QString, code);
     QFETCH(QChar, element);
     QFETCH(QString, quick);
@@ -187,7 +200,8 @@ void tst_ServiceLinks::pageUrls() {
     QCOMPARE(reviewHomeUrl(code, 7), serviceBase() + home);
 }
 
-void tst_ServiceLinks::expertReviewUrl_data() {
+void tst_ServiceLinks::expertReviewUrl_data()
+{
     QTest::addColumn<QString>("code");
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<int>("random");
@@ -207,7 +221,8 @@ void tst_ServiceLinks::expertReviewUrl_data() {
         << "a b" << QStringList{QStringLiteral("明")} << 3 << "/final/a%20b/$660e?rand=3";
 }
 
-void tst_ServiceLinks::expertReviewUrl() {
+void tst_ServiceLinks::expertReviewUrl()
+{
     QFETCH(QString, code);
     QFETCH(QStringList, names);
     QFETCH(int, random);
@@ -215,7 +230,8 @@ void tst_ServiceLinks::expertReviewUrl() {
     QCOMPARE(ServiceLinks::expertReviewUrl(code, names, random), serviceBase() + path);
 }
 
-void tst_ServiceLinks::randomSourceIsReplaceable() {
+void tst_ServiceLinks::randomSourceIsReplaceable()
+{
     int calls = 0;
     const RandomSource previous = setRandomSource([&] { return qint32(-7 - calls++); });
     QCOMPARE(nextRandom(), -7);
@@ -228,7 +244,8 @@ void tst_ServiceLinks::randomSourceIsReplaceable() {
     QCOMPARE(calls, 2);
 }
 
-void tst_ServiceLinks::defaultRandomVaries() {
+void tst_ServiceLinks::defaultRandomVaries()
+{
     setRandomSource({});
     QSet<qint32> seen;
     bool negative = false;

@@ -10,11 +10,13 @@
 #include <array>
 
 namespace {
-QString tablePath(const QString &name) {
+QString tablePath(const QString &name)
+{
     return QStringLiteral(CX_SOURCE_DIR "/resources/tables/") + name;
 }
 
-QByteArray readTable(const QString &name) {
+QByteArray readTable(const QString &name)
+{
     QFile f(tablePath(name));
     if (!f.open(QIODevice::ReadOnly))
         return {};
@@ -22,7 +24,8 @@ QByteArray readTable(const QString &name) {
 }
 
 // Lines end at LF, CR or CR LF; a terminator at the very end adds no empty line.
-QStringList lines(const QByteArray &bytes) {
+QStringList lines(const QByteArray &bytes)
+{
     QString text = QString::fromUtf8(bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -32,7 +35,8 @@ QStringList lines(const QByteArray &bytes) {
 }
 
 // The dictionary and surname loaders trim blanks, tabs, CR and LF only.
-QString trimmed(const QString &line) {
+QString trimmed(const QString &line)
+{
     const auto isTrim = [](QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; };
     qsizetype b = 0, e = line.size();
     while (b < e && isTrim(line[b]))
@@ -65,7 +69,8 @@ private:
     void checkLabel(QChar c, int strokes, const QString &element);
 };
 
-void tst_CharTableFormat::initTestCase() {
+void tst_CharTableFormat::initTestCase()
+{
     const QByteArray tsv = readTable(QStringLiteral("h.tsv"));
     QVERIFY2(!tsv.isEmpty(), "resources/tables/h.tsv is missing or empty");
     QVERIFY2(!tsv.contains('\r'), "h.tsv must have LF line ends");
@@ -93,7 +98,8 @@ void tst_CharTableFormat::initTestCase() {
     }
 }
 
-void tst_CharTableFormat::checkLabel(QChar c, int strokes, const QString &element) {
+void tst_CharTableFormat::checkLabel(QChar c, int strokes, const QString &element)
+{
     const auto it = m_info.constFind(c);
     QVERIFY2(it != m_info.constEnd(), qPrintable(QString(c) + QStringLiteral(" has no record")));
     QVERIFY2(it->explanation.contains(QStringLiteral("康熙笔画%1，").arg(strokes)),
@@ -103,14 +109,16 @@ void tst_CharTableFormat::checkLabel(QChar c, int strokes, const QString &elemen
                  qPrintable(it->explanation));
 }
 
-void tst_CharTableFormat::dictionaries_data() {
+void tst_CharTableFormat::dictionaries_data()
+{
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("sex");
     QTest::newRow("girls") << QStringLiteral("d.txt") << 0;
     QTest::newRow("boys") << QStringLiteral("e.txt") << 1;
 }
 
-void tst_CharTableFormat::dictionaries() {
+void tst_CharTableFormat::dictionaries()
+{
     QFETCH(QString, file);
     QFETCH(int, sex);
     const QStringList all = lines(readTable(file));
@@ -150,14 +158,16 @@ void tst_CharTableFormat::dictionaries() {
     m_maxStrokes[sex] = strokes;
 }
 
-void tst_CharTableFormat::strokeCombos_data() {
+void tst_CharTableFormat::strokeCombos_data()
+{
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("dictionary");
     QTest::newRow("girls") << QStringLiteral("a.txt") << QStringLiteral("d.txt");
     QTest::newRow("boys") << QStringLiteral("b.txt") << QStringLiteral("e.txt");
 }
 
-void tst_CharTableFormat::strokeCombos() {
+void tst_CharTableFormat::strokeCombos()
+{
     QFETCH(QString, file);
     QFETCH(QString, dictionary);
     const QStringList all = lines(readTable(file));
@@ -190,7 +200,8 @@ void tst_CharTableFormat::strokeCombos() {
     QVERIFY(maxF > 0);
 }
 
-void tst_CharTableFormat::surnames() {
+void tst_CharTableFormat::surnames()
+{
     const QStringList all = lines(readTable(QStringLiteral("f.txt")));
     QVERIFY2(!all.isEmpty(), "f.txt is missing or empty");
     QSet<QChar> seen;
@@ -214,7 +225,8 @@ void tst_CharTableFormat::surnames() {
     }
 }
 
-void tst_CharTableFormat::charInfoRanks() {
+void tst_CharTableFormat::charInfoRanks()
+{
     // In each column a rank is given once (ranked characters outside the tables leave gaps).
     for (int column = 0; column < 4; ++column) {
         QList<int> ranks;

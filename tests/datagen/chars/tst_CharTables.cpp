@@ -12,7 +12,8 @@ private slots:
     void regenerate();
 };
 
-void tst_CharTables::regenerate() {
+void tst_CharTables::regenerate()
+{
     const CharTablesInputs inputs = CharTablesInputs::defaults(QStringLiteral(CX_SHARED_DATA));
     const QString missing = inputs.missing();
     if (!missing.isEmpty())

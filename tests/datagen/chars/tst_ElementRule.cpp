@@ -9,7 +9,8 @@ private slots:
     void choose();
 };
 
-void tst_ElementRule::choose_data() {
+void tst_ElementRule::choose_data()
+{
     QTest::addColumn<int>("radical");
     QTest::addColumn<QString>("reading");
     QTest::addColumn<int>("element"); // -1: nothing decided
@@ -46,7 +47,8 @@ void tst_ElementRule::choose_data() {
     QTest::newRow("no reading") << 30 << QString() << -1 << int(ElementRule::Decided::Nothing);
 }
 
-void tst_ElementRule::choose() {
+void tst_ElementRule::choose()
+{
     QFETCH(int, radical);
     QFETCH(QString, reading);
     QFETCH(int, element);

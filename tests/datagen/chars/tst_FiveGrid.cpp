@@ -16,7 +16,8 @@ private slots:
     void tableOrder();
 };
 
-void tst_FiveGrid::grids_data() {
+void tst_FiveGrid::grids_data()
+{
     QTest::addColumn<int>("s");
     QTest::addColumn<int>("f");
     QTest::addColumn<int>("l");
@@ -25,7 +26,8 @@ void tst_FiveGrid::grids_data() {
     QTest::newRow("one-character given name") << 7 << 9 << 0 << QList<int>{8, 16, 10, 16, 2};
 }
 
-void tst_FiveGrid::grids() {
+void tst_FiveGrid::grids()
+{
     QFETCH(int, s);
     QFETCH(int, f);
     QFETCH(int, l);
@@ -34,7 +36,8 @@ void tst_FiveGrid::grids() {
     QCOMPARE((QList<int>{g.heaven, g.person, g.earth, g.total, g.outer}), expected);
 }
 
-void tst_FiveGrid::reduce_data() {
+void tst_FiveGrid::reduce_data()
+{
     QTest::addColumn<int>("grid");
     QTest::addColumn<int>("reduced");
     QTest::addColumn<int>("luck");
@@ -46,7 +49,8 @@ void tst_FiveGrid::reduce_data() {
     QTest::newRow("bad 22") << 22 << 22 << int(FiveGrid::Luck::Bad);
 }
 
-void tst_FiveGrid::reduce() {
+void tst_FiveGrid::reduce()
+{
     QFETCH(int, grid);
     QFETCH(int, reduced);
     QFETCH(int, luck);
@@ -54,7 +58,8 @@ void tst_FiveGrid::reduce() {
     QCOMPARE(int(FiveGrid::luck(grid)), luck);
 }
 
-void tst_FiveGrid::allowed_data() {
+void tst_FiveGrid::allowed_data()
+{
     QTest::addColumn<int>("s");
     QTest::addColumn<int>("f");
     QTest::addColumn<int>("l");
@@ -66,7 +71,8 @@ void tst_FiveGrid::allowed_data() {
     QTest::newRow("S1 F2 L30: 总格 33") << 1 << 2 << 30 << false << true;
 }
 
-void tst_FiveGrid::allowed() {
+void tst_FiveGrid::allowed()
+{
     QFETCH(int, s);
     QFETCH(int, f);
     QFETCH(int, l);
@@ -76,7 +82,8 @@ void tst_FiveGrid::allowed() {
     QCOMPARE(FiveGrid::allowed(s, f, l, false), boys);
 }
 
-void tst_FiveGrid::counts_data() {
+void tst_FiveGrid::counts_data()
+{
     QTest::addColumn<bool>("girl");
     QTest::addColumn<int>("rowOne");
     QTest::addColumn<int>("total");
@@ -84,7 +91,8 @@ void tst_FiveGrid::counts_data() {
     QTest::newRow("boys") << false << 79 << 2796;
 }
 
-void tst_FiveGrid::counts() {
+void tst_FiveGrid::counts()
+{
     QFETCH(bool, girl);
     QFETCH(int, rowOne);
     QFETCH(int, total);
@@ -95,7 +103,8 @@ void tst_FiveGrid::counts() {
              rowOne);
 }
 
-void tst_FiveGrid::tableOrder() {
+void tst_FiveGrid::tableOrder()
+{
     // The loader collects a row from consecutive lines: S, then F, then L ascending.
     const std::vector<FiveGrid::Combo> table = FiveGrid::table(false, 30);
     for (size_t i = 1; i < table.size(); ++i) {

@@ -25,7 +25,8 @@ private:
     QString m_missing;
 };
 
-void tst_KangxiStrokes::initTestCase() {
+void tst_KangxiStrokes::initTestCase()
+{
     const CharTablesInputs in = CharTablesInputs::defaults(QStringLiteral(CX_SHARED_DATA));
     if (!QFileInfo::exists(in.unihanFolder + QStringLiteral("/Unihan_RadicalStrokeCounts.txt.bz2")))
         m_missing = QStringLiteral("Unihan files in ") + in.unihanFolder;
@@ -35,7 +36,8 @@ void tst_KangxiStrokes::initTestCase() {
         m_missing = m_forms.error();
 }
 
-void tst_KangxiStrokes::radicalStrokes_data() {
+void tst_KangxiStrokes::radicalStrokes_data()
+{
     QTest::addColumn<int>("radical");
     QTest::addColumn<int>("strokes");
     const QList<std::pair<int, int>> cases = {
@@ -48,13 +50,15 @@ void tst_KangxiStrokes::radicalStrokes_data() {
         QTest::addRow("radical %d", radical) << radical << strokes;
 }
 
-void tst_KangxiStrokes::radicalStrokes() {
+void tst_KangxiStrokes::radicalStrokes()
+{
     QFETCH(int, radical);
     QFETCH(int, strokes);
     QCOMPARE(KangxiStrokes::radicalStrokes(radical), strokes);
 }
 
-void tst_KangxiStrokes::parseRadicalStroke_data() {
+void tst_KangxiStrokes::parseRadicalStroke_data()
+{
     QTest::addColumn<QByteArray>("value");
     QTest::addColumn<bool>("ok");
     QTest::addColumn<int>("radical");
@@ -67,7 +71,8 @@ void tst_KangxiStrokes::parseRadicalStroke_data() {
     QTest::newRow("radical out of range") << QByteArray("215.1") << false << 0 << 0;
 }
 
-void tst_KangxiStrokes::parseRadicalStroke() {
+void tst_KangxiStrokes::parseRadicalStroke()
+{
     QFETCH(QByteArray, value);
     QFETCH(bool, ok);
     QFETCH(int, radical);
@@ -80,7 +85,8 @@ void tst_KangxiStrokes::parseRadicalStroke() {
     }
 }
 
-void tst_KangxiStrokes::fallbacks_data() {
+void tst_KangxiStrokes::fallbacks_data()
+{
     QTest::addColumn<QByteArray>("lines");
     QTest::addColumn<int>("strokes");
     QTest::addColumn<int>("source");
@@ -97,7 +103,8 @@ void tst_KangxiStrokes::fallbacks_data() {
                              << int(KangxiStrokes::Source::None);
 }
 
-void tst_KangxiStrokes::fallbacks() {
+void tst_KangxiStrokes::fallbacks()
+{
     QFETCH(QByteArray, lines);
     QFETCH(int, strokes);
     QFETCH(int, source);
@@ -109,7 +116,8 @@ void tst_KangxiStrokes::fallbacks() {
     QCOMPARE(int(c.source), source);
 }
 
-void tst_KangxiStrokes::namingStrokes_data() {
+void tst_KangxiStrokes::namingStrokes_data()
+{
     QTest::addColumn<QString>("character");
     QTest::addColumn<int>("strokes");
     const QList<std::pair<const char *, int>> cases = {
@@ -122,7 +130,8 @@ void tst_KangxiStrokes::namingStrokes_data() {
         QTest::newRow(character) << QString::fromUtf8(character) << strokes;
 }
 
-void tst_KangxiStrokes::namingStrokes() {
+void tst_KangxiStrokes::namingStrokes()
+{
     if (!m_missing.isEmpty())
         QSKIP(qPrintable(QStringLiteral("missing input: ") + m_missing));
     QFETCH(QString, character);

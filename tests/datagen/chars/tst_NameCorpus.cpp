@@ -18,7 +18,8 @@ private:
     SurnameList m_surnames;
 };
 
-void tst_NameCorpus::initTestCase() {
+void tst_NameCorpus::initTestCase()
+{
     QVERIFY(m_dir.isValid());
     QFile f(m_dir.filePath(QStringLiteral("surnames.tsv")));
     QVERIFY(f.open(QIODevice::WriteOnly));
@@ -29,7 +30,8 @@ void tst_NameCorpus::initTestCase() {
     QCOMPARE(m_surnames.doubleCount(), 1);
 }
 
-void tst_NameCorpus::split_data() {
+void tst_NameCorpus::split_data()
+{
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("gender");
     QTest::addColumn<QString>("given"); // empty: skipped
@@ -50,7 +52,8 @@ void tst_NameCorpus::split_data() {
     QTest::newRow("no gender") << QStringLiteral("王明") << QStringLiteral("未知") << QString();
 }
 
-void tst_NameCorpus::split() {
+void tst_NameCorpus::split()
+{
     QFETCH(QString, name);
     QFETCH(QString, gender);
     QFETCH(QString, given);
@@ -70,7 +73,8 @@ void tst_NameCorpus::split() {
     }
 }
 
-void tst_NameCorpus::counts() {
+void tst_NameCorpus::counts()
+{
     NameCorpus corpus;
     corpus.addName(QStringLiteral("王雨"), QStringLiteral("女"), m_surnames);
     corpus.addName(QStringLiteral("李雨雨"), QStringLiteral("女"), m_surnames);

@@ -13,7 +13,8 @@ private slots:
 };
 
 // The worked charts of the method; the class and flags where it states them ("" = not stated).
-void tst_ChartStrength::workedCharts_data() {
+void tst_ChartStrength::workedCharts_data()
+{
     QTest::addColumn<QString>("chart");
     QTest::addColumn<QString>("favoured");
     QTest::addColumn<QString>("strengthClass");
@@ -40,7 +41,8 @@ void tst_ChartStrength::workedCharts_data() {
                               << QStringLiteral("dominant") << QString();
 }
 
-void tst_ChartStrength::workedCharts() {
+void tst_ChartStrength::workedCharts()
+{
     QFETCH(QString, chart);
     QFETCH(QString, favoured);
     QFETCH(QString, strengthClass);
@@ -62,7 +64,8 @@ void tst_ChartStrength::workedCharts() {
 }
 
 // Every step of one chart worked by hand: 庚午 辛巳 乙亥 庚辰, a 乙 day in a 巳 month.
-void tst_ChartStrength::scoresOfOneChart() {
+void tst_ChartStrength::scoresOfOneChart()
+{
     const ChartReading r = ChartStrength::read(*FourPillars::parse(u"庚午 辛巳 乙亥 庚辰"_qs));
     const auto raw = [&r](FiveElement e) { return r.raw[Elements::ordinal(e)]; };
     // Stems 庚 辛 乙 庚; 午 丁6 己4; 巳 丙6 庚3 戊1 twice; 亥 壬6 甲4; 辰 戊6 乙3 癸1.

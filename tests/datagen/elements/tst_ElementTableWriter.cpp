@@ -18,18 +18,21 @@ private:
     QByteArray m_table;
 };
 
-static qint32 keyAt(const QByteArray &table, qsizetype record) {
+static qint32 keyAt(const QByteArray &table, qsizetype record)
+{
     const auto *p = reinterpret_cast<const uchar *>(table.constData()) + record * 5;
     return qint32(quint32(p[0]) << 24 | quint32(p[1]) << 16 | quint32(p[2]) << 8 | p[3]);
 }
 
-void tst_ElementTableWriter::initTestCase() {
+void tst_ElementTableWriter::initTestCase()
+{
     PillarCalendar calendar;
     m_table = ElementTableWriter::plainContent(calendar);
 }
 
 // The lookup's own examples: the generator must write the keys the program asks for.
-void tst_ElementTableWriter::keys_data() {
+void tst_ElementTableWriter::keys_data()
+{
     QTest::addColumn<QDate>("date");
     QTest::addColumn<int>("doubleHour");
     QTest::addColumn<int>("key");
@@ -39,7 +42,8 @@ void tst_ElementTableWriter::keys_data() {
     QTest::newRow("1960-06-16") << QDate(1960, 6, 16) << 0 << 94272;
 }
 
-void tst_ElementTableWriter::keys() {
+void tst_ElementTableWriter::keys()
+{
     QFETCH(QDate, date);
     QFETCH(int, doubleHour);
     QFETCH(int, key);
@@ -48,7 +52,8 @@ void tst_ElementTableWriter::keys() {
 
 // Exactly the slots of 1950-01-01 to 2015-12-31 and then 2016-01-01 at double hour 0, each
 // once, in ascending key order.
-void tst_ElementTableWriter::oneRecordPerSlot() {
+void tst_ElementTableWriter::oneRecordPerSlot()
+{
     QCOMPARE(m_table.size() % ElementTableWriter::recordSize, 0);
     const qsizetype records = m_table.size() / ElementTableWriter::recordSize;
     qsizetype r = 0;
@@ -72,7 +77,8 @@ void tst_ElementTableWriter::oneRecordPerSlot() {
     QCOMPARE(records, qsizetype(24106 * 12 + 1));
 }
 
-void tst_ElementTableWriter::codes() {
+void tst_ElementTableWriter::codes()
+{
     int count[5] = {};
     for (qsizetype i = 4; i < m_table.size(); i += 5) {
         const char c = m_table[i];

@@ -24,7 +24,8 @@ private:
 };
 
 tst_ElementsSubcommands::Result tst_ElementsSubcommands::run(const QStringList &args,
-                                                             const QByteArray &input) {
+                                                             const QByteArray &input)
+{
     QProcess p;
     p.start(QStringLiteral(CX_DATAGEN), args);
     if (!p.waitForStarted())
@@ -36,13 +37,15 @@ tst_ElementsSubcommands::Result tst_ElementsSubcommands::run(const QStringList &
             p.readAllStandardError()};
 }
 
-void tst_ElementsSubcommands::init() {
+void tst_ElementsSubcommands::init()
+{
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     QDir::setCurrent(m_dir->path());
 }
 
-void tst_ElementsSubcommands::elementsTwiceGiveTheSameBytes() {
+void tst_ElementsSubcommands::elementsTwiceGiveTheSameBytes()
+{
     const Result a = run({QStringLiteral("elements"), QStringLiteral("a.plain")});
     QVERIFY2(a.exitCode == 0, a.err.constData());
     const Result b = run({QStringLiteral("elements"), QStringLiteral("b.plain")});
@@ -55,13 +58,15 @@ void tst_ElementsSubcommands::elementsTwiceGiveTheSameBytes() {
     QVERIFY(bytes == fb.readAll());
 }
 
-void tst_ElementsSubcommands::elementsReportsAnUnwritableFile() {
+void tst_ElementsSubcommands::elementsReportsAnUnwritableFile()
+{
     const Result r = run({QStringLiteral("elements"), QStringLiteral("no/such/folder/c.plain")});
     QCOMPARE(r.exitCode, 1);
     QVERIFY(r.err.contains("no/such/folder/c.plain"));
 }
 
-void tst_ElementsSubcommands::pillarsOneLinePerInput() {
+void tst_ElementsSubcommands::pillarsOneLinePerInput()
+{
     const Result r = run({QStringLiteral("pillars")}, "1950 1 1 0 0\n"
                                                       "not a time\n"
                                                       "\n"
@@ -82,7 +87,8 @@ void tst_ElementsSubcommands::pillarsOneLinePerInput() {
     QCOMPARE(QString::fromUtf8(ok.out), QStringLiteral("己丑 丙子 丙申 戊子\n"));
 }
 
-void tst_ElementsSubcommands::elementShowsTheChart_data() {
+void tst_ElementsSubcommands::elementShowsTheChart_data()
+{
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("slot");
     QTest::addColumn<QString>("chart");
@@ -95,7 +101,8 @@ void tst_ElementsSubcommands::elementShowsTheChart_data() {
                            << QStringLiteral("chart: 戊辰 甲寅 辛丑 戊子");
 }
 
-void tst_ElementsSubcommands::elementShowsTheChart() {
+void tst_ElementsSubcommands::elementShowsTheChart()
+{
     QFETCH(QStringList, args);
     QFETCH(QString, slot);
     QFETCH(QString, chart);

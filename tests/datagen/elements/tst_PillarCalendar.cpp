@@ -20,7 +20,8 @@ private slots:
     void sexagenaryRoundTrip();
 };
 
-void tst_PillarCalendar::pillars_data() {
+void tst_PillarCalendar::pillars_data()
+{
     QTest::addColumn<QDate>("date");
     QTest::addColumn<int>("hour");
     QTest::addColumn<int>("minute");
@@ -40,7 +41,8 @@ void tst_PillarCalendar::pillars_data() {
         << QDate(2000, 1, 1) << 1 << 0 << QStringLiteral("己卯 丙子 戊午 癸丑");
 }
 
-void tst_PillarCalendar::pillars() {
+void tst_PillarCalendar::pillars()
+{
     QFETCH(QDate, date);
     QFETCH(int, hour);
     QFETCH(int, minute);
@@ -51,7 +53,8 @@ void tst_PillarCalendar::pillars() {
     QCOMPARE(chart->text(), expected);
 }
 
-void tst_PillarCalendar::monthChangesAtEachTerm_data() {
+void tst_PillarCalendar::monthChangesAtEachTerm_data()
+{
     QTest::addColumn<int>("year");
     for (int year : {1950, 1984, 2015})
         QTest::newRow(qPrintable(QString::number(year))) << year;
@@ -59,7 +62,8 @@ void tst_PillarCalendar::monthChangesAtEachTerm_data() {
 
 // One minute either side of each month-opening term: the month branch (and at spring's start
 // the year) changes there and nowhere else.
-void tst_PillarCalendar::monthChangesAtEachTerm() {
+void tst_PillarCalendar::monthChangesAtEachTerm()
+{
     QFETCH(int, year);
     PillarCalendar calendar;
     const auto &terms = calendar.monthTerms(year);
@@ -87,7 +91,8 @@ void tst_PillarCalendar::monthChangesAtEachTerm() {
     }
 }
 
-void tst_PillarCalendar::outsideCalendar_data() {
+void tst_PillarCalendar::outsideCalendar_data()
+{
     QTest::addColumn<QDate>("date");
     QTest::addColumn<int>("hour");
     QTest::addColumn<int>("minute");
@@ -99,7 +104,8 @@ void tst_PillarCalendar::outsideCalendar_data() {
     QTest::newRow("negative hour") << QDate(1990, 2, 1) << -1 << 0;
 }
 
-void tst_PillarCalendar::outsideCalendar() {
+void tst_PillarCalendar::outsideCalendar()
+{
     QFETCH(QDate, date);
     QFETCH(int, hour);
     QFETCH(int, minute);
@@ -107,7 +113,8 @@ void tst_PillarCalendar::outsideCalendar() {
     QVERIFY(!calendar.pillarsAt(date, hour, minute));
 }
 
-void tst_PillarCalendar::sexagenaryRoundTrip() {
+void tst_PillarCalendar::sexagenaryRoundTrip()
+{
     for (int n = 0; n < 60; ++n) {
         QCOMPARE(Sexagenary::index(Sexagenary::stem(n), Sexagenary::branch(n)), n);
         QCOMPARE(Sexagenary::parse(Sexagenary::text(n)), n);

@@ -18,12 +18,14 @@ private slots:
     void longitudeAtSolution();
 };
 
-static double beijingFromUtc(int y, int mo, int d, int h, int mi) {
+static double beijingFromUtc(int y, int mo, int d, int h, int mi)
+{
     return SolarTerms::beijingSeconds(QDate(y, mo, d), h, mi) + 8 * 3600;
 }
 
 // Published to the minute (UTC), independent of the reference file.
-void tst_SolarTerms::equinoxesAndSolstices_data() {
+void tst_SolarTerms::equinoxesAndSolstices_data()
+{
     QTest::addColumn<int>("year");
     QTest::addColumn<int>("longitude");
     QTest::addColumn<double>("expected");
@@ -33,7 +35,8 @@ void tst_SolarTerms::equinoxesAndSolstices_data() {
     QTest::newRow("2000 December solstice") << 2000 << 270 << beijingFromUtc(2000, 12, 21, 13, 37);
 }
 
-void tst_SolarTerms::equinoxesAndSolstices() {
+void tst_SolarTerms::equinoxesAndSolstices()
+{
     QFETCH(int, year);
     QFETCH(int, longitude);
     QFETCH(double, expected);
@@ -43,7 +46,8 @@ void tst_SolarTerms::equinoxesAndSolstices() {
 
 // Every term of the reference file: the twelve month-opening ones through the calendar that
 // the table uses, the twelve others through the same solver.
-void tst_SolarTerms::referenceTimes() {
+void tst_SolarTerms::referenceTimes()
+{
     QFile file(QStringLiteral(CX_SOLAR_TERMS_CSV));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         QSKIP("reference solar-term times not found beside the checkout: " CX_SOLAR_TERMS_CSV);
@@ -92,7 +96,8 @@ void tst_SolarTerms::referenceTimes() {
 }
 
 // The solver stops on the longitude asked for, also across the 0°/360° seam.
-void tst_SolarTerms::longitudeAtSolution() {
+void tst_SolarTerms::longitudeAtSolution()
+{
     for (int longitude : {0, 15, 255, 285, 345}) {
         const double jd = SolarTerms::crossingTT(1970, longitude);
         double diff = SolarTerms::apparentSunLongitude(jd) - longitude;

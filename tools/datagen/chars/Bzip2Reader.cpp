@@ -4,7 +4,8 @@
 
 #include <bzlib.h>
 
-bool Bzip2Reader::read(const QString &path, QByteArray &out) {
+bool Bzip2Reader::read(const QString &path, QByteArray &out)
+{
     out.clear();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {

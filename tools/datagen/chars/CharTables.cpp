@@ -9,7 +9,8 @@
 
 #include <algorithm>
 
-CharTablesInputs CharTablesInputs::defaults(const QString &sharedData) {
+CharTablesInputs CharTablesInputs::defaults(const QString &sharedData)
+{
     CharTablesInputs in;
     in.unihanFolder = QStringLiteral("/usr/share/unicode");
     in.jiebaDictionary = QStringLiteral("/usr/lib/python3/dist-packages/jieba/dict.txt");
@@ -19,7 +20,8 @@ CharTablesInputs CharTablesInputs::defaults(const QString &sharedData) {
     return in;
 }
 
-QString CharTablesInputs::missing() const {
+QString CharTablesInputs::missing() const
+{
     if (!QFileInfo::exists(unihanFolder + QStringLiteral("/Unihan_RadicalStrokeCounts.txt.bz2")) &&
         !QFileInfo::exists(unihanFolder + QStringLiteral("/Unihan_RadicalStrokeCounts.txt")))
         return QStringLiteral("Unihan files in %1 (package unicode-data)").arg(unihanFolder);
@@ -38,9 +40,12 @@ QString CharTablesInputs::missing() const {
 }
 
 CharTables::CharTables(CharTablesInputs inputs)
-    : m_inputs(std::move(inputs)) {}
+    : m_inputs(std::move(inputs))
+{
+}
 
-bool CharTables::build() {
+bool CharTables::build()
+{
     if (!m_unihan.load(m_inputs.unihanFolder)) {
         m_error = m_unihan.error();
         return false;
@@ -71,7 +76,8 @@ bool CharTables::build() {
     return true;
 }
 
-const CharFacts &CharTables::facts(QChar c) const {
+const CharFacts &CharTables::facts(QChar c) const
+{
     const auto it = m_facts.constFind(c);
     if (it != m_facts.constEnd())
         return it.value();
@@ -91,7 +97,8 @@ const CharFacts &CharTables::facts(QChar c) const {
     return m_facts.insert(c, f).value();
 }
 
-void CharTables::buildDictionaries() {
+void CharTables::buildDictionaries()
+{
     QSet<QChar> excluded;
     for (const Exclusion &e : HandLists::exclusions())
         excluded.insert(QChar(char16_t(e.character)));
@@ -132,7 +139,8 @@ void CharTables::buildDictionaries() {
     }
 }
 
-void CharTables::buildSurnames() {
+void CharTables::buildSurnames()
+{
     for (const QChar c : m_surnames.single()) {
         const int strokes = facts(c).strokes.strokes;
         if (strokes <= 0)
@@ -144,7 +152,8 @@ void CharTables::buildSurnames() {
     }
 }
 
-void CharTables::buildRanks() {
+void CharTables::buildRanks()
+{
     const QHash<QChar, int> *columns[4] = {&m_corpus.counts(1).first, &m_corpus.counts(1).last,
                                            &m_corpus.counts(0).first, &m_corpus.counts(0).last};
     for (int column = 0; column < 4; ++column) {
@@ -161,7 +170,8 @@ void CharTables::buildRanks() {
     }
 }
 
-void CharTables::buildInfo() {
+void CharTables::buildInfo()
+{
     QSet<QChar> chars;
     for (auto it = m_unihan.entries().cbegin(); it != m_unihan.entries().cend(); ++it) {
         if (!it.value().tgh)
@@ -193,7 +203,8 @@ void CharTables::buildInfo() {
     }
 }
 
-QString CharTables::explanation(QChar c) const {
+QString CharTables::explanation(QChar c) const
+{
     const CharFacts &f = facts(c);
     QString text = QString(c) + QStringLiteral("：");
     if (!f.reading.isEmpty())
@@ -209,11 +220,13 @@ QString CharTables::explanation(QChar c) const {
     return text;
 }
 
-std::array<int, 4> CharTables::ranks(QChar c) const {
+std::array<int, 4> CharTables::ranks(QChar c) const
+{
     return m_ranks.value(c, {0, 0, 0, 0});
 }
 
-QMap<QString, QByteArray> CharTables::files() const {
+QMap<QString, QByteArray> CharTables::files() const
+{
     QMap<QString, QByteArray> out;
     for (int sex = 0; sex < 2; ++sex) {
         QByteArray combos;
@@ -267,7 +280,8 @@ QMap<QString, QByteArray> CharTables::files() const {
     return out;
 }
 
-bool CharTables::write(const QString &folder) const {
+bool CharTables::write(const QString &folder) const
+{
     QDir().mkpath(folder);
     const QMap<QString, QByteArray> all = files();
     for (auto it = all.cbegin(); it != all.cend(); ++it) {

@@ -7,24 +7,30 @@
 #include <QSet>
 
 namespace {
-const char *sexName(int sex) {
+const char *sexName(int sex)
+{
     return sex == 0 ? "girls" : "boys";
 }
 
-QString form(char32_t code) {
+QString form(char32_t code)
+{
     return QString::fromUcs4(&code, 1);
 }
 } // namespace
 
 CharTablesReport::CharTablesReport(const CharTables &tables)
-    : m_tables(tables) {}
+    : m_tables(tables)
+{
+}
 
-QString CharTablesReport::text() const {
+QString CharTablesReport::text() const
+{
     return inputs() + forms() + dictionaries() + fallbacks() + ranks() + combos() + surnames() +
            info();
 }
 
-QString CharTablesReport::inputs() const {
+QString CharTablesReport::inputs() const
+{
     const NameCorpus &c = m_tables.corpus();
     const NameCorpus::Skipped &s = c.skipped();
     QString out = QStringLiteral("== name corpus\n");
@@ -55,7 +61,8 @@ QString CharTablesReport::inputs() const {
     return out;
 }
 
-QString CharTablesReport::forms() const {
+QString CharTablesReport::forms() const
+{
     QString out = QStringLiteral("== counted forms (hand-kept overrides)\n");
     for (const FormOverride &o : HandLists::formOverrides()) {
         const char32_t opencc = m_tables.forms().openccForm(o.character);
@@ -71,7 +78,8 @@ QString CharTablesReport::forms() const {
     return out;
 }
 
-QString CharTablesReport::dictionaries() const {
+QString CharTablesReport::dictionaries() const
+{
     QString out = QStringLiteral("== dictionaries\n");
     for (int sex = 0; sex < 2; ++sex) {
         const QList<CharTables::DictEntry> &dict = m_tables.dictionary(sex);
@@ -122,7 +130,8 @@ QString CharTablesReport::dictionaries() const {
     return out + '\n';
 }
 
-QString CharTablesReport::fallbacks() const {
+QString CharTablesReport::fallbacks() const
+{
     QString out = QStringLiteral("== strokes not from kRSKangXi (characters of the tables)\n");
     QMap<QString, QStringList> bySource;
     for (const QChar c : m_tables.infoCharacters()) {
@@ -162,7 +171,8 @@ QString CharTablesReport::fallbacks() const {
     return out;
 }
 
-QString CharTablesReport::ranks() const {
+QString CharTablesReport::ranks() const
+{
     static const char *names[4] = {"boys first", "boys last", "girls first", "girls last"};
     QString out = QStringLiteral("== ranks (two-character given names; count >= %1)\n")
                       .arg(CharTables::minRankCount);
@@ -179,7 +189,8 @@ QString CharTablesReport::ranks() const {
     return out + '\n';
 }
 
-QString CharTablesReport::combos() const {
+QString CharTablesReport::combos() const
+{
     QString out = QStringLiteral("== stroke combinations\n");
     for (int sex = 0; sex < 2; ++sex) {
         QMap<int, int> perS;
@@ -197,7 +208,8 @@ QString CharTablesReport::combos() const {
     return out + '\n';
 }
 
-QString CharTablesReport::surnames() const {
+QString CharTablesReport::surnames() const
+{
     int count = 0;
     for (const QList<QChar> &line : m_tables.surnameTable())
         count += int(line.size());
@@ -218,7 +230,8 @@ QString CharTablesReport::surnames() const {
     return out;
 }
 
-QString CharTablesReport::info() const {
+QString CharTablesReport::info() const
+{
     int noReading = 0, noWords = 0, noElement = 0, ranked = 0;
     QMap<QString, int> byRule;
     QStringList noReadingChars;

@@ -7,7 +7,8 @@
 #include <cstdio>
 
 namespace {
-int runChars(const QStringList &arguments) {
+int runChars(const QStringList &arguments)
+{
     QString sharedData = QStringLiteral("../shared/data");
     QString out;
     bool report = false;

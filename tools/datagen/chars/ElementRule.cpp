@@ -1,6 +1,7 @@
 #include "ElementRule.h"
 
-std::optional<FiveElement> ElementRule::byRadical(int radical) {
+std::optional<FiveElement> ElementRule::byRadical(int radical)
+{
     switch (radical) {
     case 75:  // 木
     case 140: // 艸
@@ -27,7 +28,8 @@ std::optional<FiveElement> ElementRule::byRadical(int radical) {
     }
 }
 
-std::optional<FiveElement> ElementRule::byInitial(const QString &reading) {
+std::optional<FiveElement> ElementRule::byInitial(const QString &reading)
+{
     // Tone marks are combining marks after decomposition (ǹ, ḿ, ê): the base letter decides.
     QString plain;
     for (const QChar c : reading.normalized(QString::NormalizationForm_D)) {
@@ -73,7 +75,8 @@ std::optional<FiveElement> ElementRule::byInitial(const QString &reading) {
     }
 }
 
-ElementRule::Choice ElementRule::choose(int radical, const QString &reading) {
+ElementRule::Choice ElementRule::choose(int radical, const QString &reading)
+{
     if (const auto e = byRadical(radical))
         return {*e, Decided::Radical};
     if (const auto e = byInitial(reading))
@@ -81,7 +84,8 @@ ElementRule::Choice ElementRule::choose(int radical, const QString &reading) {
     return {};
 }
 
-const char *ElementRule::decidedName(Decided decided) {
+const char *ElementRule::decidedName(Decided decided)
+{
     switch (decided) {
     case Decided::Radical:
         return "radical";

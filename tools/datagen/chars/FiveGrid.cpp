@@ -5,12 +5,14 @@
 
 namespace {
 // Wood, fire, earth, gold, water: each generates the next and controls the one after that.
-int gridElement(int grid) {
+int gridElement(int grid)
+{
     static constexpr std::array<int, 10> byLastDigit = {4, 0, 0, 1, 1, 2, 2, 3, 3, 4};
     return byLastDigit[FiveGrid::reduce(grid) % 10];
 }
 
-int linkScore(int from, int to) {
+int linkScore(int from, int to)
+{
     const int a = gridElement(from);
     const int b = gridElement(to);
     if (a == b)
@@ -20,13 +22,15 @@ int linkScore(int from, int to) {
     return -2;
 }
 
-bool isLeaderNumber(int grid) {
+bool isLeaderNumber(int grid)
+{
     const int n = FiveGrid::reduce(grid);
     return n == 21 || n == 23 || n == 29 || n == 33 || n == 39;
 }
 } // namespace
 
-FiveGrid::Grids FiveGrid::grids(int s, int f, int l) {
+FiveGrid::Grids FiveGrid::grids(int s, int f, int l)
+{
     Grids g;
     g.heaven = s + 1;
     g.person = s + f;
@@ -36,13 +40,15 @@ FiveGrid::Grids FiveGrid::grids(int s, int f, int l) {
     return g;
 }
 
-int FiveGrid::reduce(int grid) {
+int FiveGrid::reduce(int grid)
+{
     while (grid > 81)
         grid -= 80;
     return grid;
 }
 
-FiveGrid::Luck FiveGrid::luck(int grid) {
+FiveGrid::Luck FiveGrid::luck(int grid)
+{
     static constexpr std::array<int, 32> good = {1,  3,  5,  7,  8,  11, 13, 15, 16, 18, 21,
                                                  23, 24, 25, 31, 32, 33, 35, 37, 39, 41, 45,
                                                  47, 48, 52, 57, 61, 63, 65, 67, 68, 81};
@@ -56,7 +62,8 @@ FiveGrid::Luck FiveGrid::luck(int grid) {
     return Luck::Bad;
 }
 
-FiveGrid::SanCai FiveGrid::sanCai(const Grids &g) {
+FiveGrid::SanCai FiveGrid::sanCai(const Grids &g)
+{
     switch (linkScore(g.heaven, g.person) + linkScore(g.person, g.earth)) {
     case 4:
         return SanCai::GreatGood;
@@ -72,7 +79,8 @@ FiveGrid::SanCai FiveGrid::sanCai(const Grids &g) {
     }
 }
 
-int FiveGrid::doubleScore(const Grids &g) {
+int FiveGrid::doubleScore(const Grids &g)
+{
     const auto points = [](int grid, int weight) {
         switch (luck(grid)) {
         case Luck::Good:
@@ -89,7 +97,8 @@ int FiveGrid::doubleScore(const Grids &g) {
            2 * sanCaiPoints[static_cast<int>(sanCai(g))];
 }
 
-bool FiveGrid::allowed(int s, int f, int l, bool girl) {
+bool FiveGrid::allowed(int s, int f, int l, bool girl)
+{
     const Grids g = grids(s, f, l);
     if (doubleScore(g) < 160)
         return false;
@@ -103,7 +112,8 @@ bool FiveGrid::allowed(int s, int f, int l, bool girl) {
     return true;
 }
 
-std::vector<FiveGrid::Combo> FiveGrid::table(bool girl, int maxStrokes) {
+std::vector<FiveGrid::Combo> FiveGrid::table(bool girl, int maxStrokes)
+{
     std::vector<Combo> combos;
     for (int s = 1; s <= 30; ++s) {
         for (int f = 1; f <= maxStrokes; ++f) {

@@ -43,10 +43,12 @@ constexpr std::array<Exclusion, 1> excluded = {{
 } // namespace
 
 namespace HandLists {
-std::span<const FormOverride> formOverrides() {
+std::span<const FormOverride> formOverrides()
+{
     return overrides;
 }
-std::span<const Exclusion> exclusions() {
+std::span<const Exclusion> exclusions()
+{
     return excluded;
 }
 } // namespace HandLists

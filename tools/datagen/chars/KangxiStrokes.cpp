@@ -5,9 +5,12 @@
 #include <array>
 
 KangxiStrokes::KangxiStrokes(const UnihanTable &unihan)
-    : m_unihan(unihan) {}
+    : m_unihan(unihan)
+{
+}
 
-int KangxiStrokes::radicalStrokes(int radical) {
+int KangxiStrokes::radicalStrokes(int radical)
+{
     // Last radical number of each stroke group, 1 to 17 strokes.
     static constexpr std::array<int, 17> lastOfGroup = {6,   29,  60,  94,  117, 146, 166, 175, 186,
                                                         194, 200, 204, 208, 210, 211, 213, 214};
@@ -20,7 +23,8 @@ int KangxiStrokes::radicalStrokes(int radical) {
     return 0;
 }
 
-bool KangxiStrokes::parseRadicalStroke(QByteArrayView value, int &radical, int &residual) {
+bool KangxiStrokes::parseRadicalStroke(QByteArrayView value, int &radical, int &residual)
+{
     value = value.trimmed();
     const qsizetype blank = value.indexOf(' ');
     if (blank >= 0)
@@ -37,7 +41,8 @@ bool KangxiStrokes::parseRadicalStroke(QByteArrayView value, int &radical, int &
     return ok1 && ok2 && radicalStrokes(radical) > 0;
 }
 
-int KangxiStrokes::numeralValue(char32_t character) {
+int KangxiStrokes::numeralValue(char32_t character)
+{
     static constexpr std::array<char32_t, 10> numerals = {U'一', U'二', U'三', U'四', U'五',
                                                           U'六', U'七', U'八', U'九', U'十'};
     for (int i = 0; i < int(numerals.size()); ++i) {
@@ -47,7 +52,8 @@ int KangxiStrokes::numeralValue(char32_t character) {
     return 0;
 }
 
-KangxiStrokes::Count KangxiStrokes::count(char32_t character, char32_t countedForm) const {
+KangxiStrokes::Count KangxiStrokes::count(char32_t character, char32_t countedForm) const
+{
     Count result;
     const UnihanEntry *entry = m_unihan.find(countedForm);
     int radical = 0, residual = 0;
@@ -65,7 +71,8 @@ KangxiStrokes::Count KangxiStrokes::count(char32_t character, char32_t countedFo
     return result;
 }
 
-const char *KangxiStrokes::sourceName(Source source) {
+const char *KangxiStrokes::sourceName(Source source)
+{
     switch (source) {
     case Source::None:
         return "none";

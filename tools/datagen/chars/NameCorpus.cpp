@@ -5,7 +5,8 @@
 #include <QDir>
 #include <QFile>
 
-bool NameCorpus::load(const QString &folder, const SurnameList &surnames) {
+bool NameCorpus::load(const QString &folder, const SurnameList &surnames)
+{
     const QDir dir(folder);
     const QStringList files = dir.entryList({QStringLiteral("*.csv")}, QDir::Files, QDir::Name);
     if (files.isEmpty()) {
@@ -32,7 +33,8 @@ bool NameCorpus::load(const QString &folder, const SurnameList &surnames) {
     return true;
 }
 
-bool NameCorpus::addName(const QString &name, const QString &gender, const SurnameList &surnames) {
+bool NameCorpus::addName(const QString &name, const QString &gender, const SurnameList &surnames)
+{
     int sex = -1;
     if (gender == QStringLiteral("女"))
         sex = 0;

@@ -2,7 +2,8 @@
 
 #include <QFile>
 
-bool SurnameList::load(const QString &path) {
+bool SurnameList::load(const QString &path)
+{
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
         m_error = QStringLiteral("cannot open %1").arg(path);

@@ -6,12 +6,14 @@
 
 #include <opencc.h>
 
-TraditionalForms::~TraditionalForms() {
+TraditionalForms::~TraditionalForms()
+{
     if (m_converter)
         opencc_close(m_converter);
 }
 
-bool TraditionalForms::open(const QString &config) {
+bool TraditionalForms::open(const QString &config)
+{
     const opencc_t od = opencc_open(config.toUtf8().constData());
     if (od == reinterpret_cast<opencc_t>(-1)) {
         m_error = QStringLiteral("OpenCC cannot open %1: %2")
@@ -22,7 +24,8 @@ bool TraditionalForms::open(const QString &config) {
     return true;
 }
 
-char32_t TraditionalForms::openccForm(char32_t character) const {
+char32_t TraditionalForms::openccForm(char32_t character) const
+{
     if (!m_converter)
         return character;
     const QByteArray in = QString::fromUcs4(&character, 1).toUtf8();
@@ -35,7 +38,8 @@ char32_t TraditionalForms::openccForm(char32_t character) const {
     return converted.size() == 1 ? char32_t(converted.first()) : character;
 }
 
-char32_t TraditionalForms::countedForm(char32_t character, Source *source) const {
+char32_t TraditionalForms::countedForm(char32_t character, Source *source) const
+{
     for (const FormOverride &o : HandLists::formOverrides()) {
         if (o.character == character) {
             if (source)

@@ -6,13 +6,15 @@
 #include <QFile>
 
 namespace {
-QByteArray firstValue(const QByteArray &value) {
+QByteArray firstValue(const QByteArray &value)
+{
     const qsizetype blank = value.indexOf(' ');
     return blank < 0 ? value : value.left(blank);
 }
 } // namespace
 
-bool UnihanTable::load(const QString &folder) {
+bool UnihanTable::load(const QString &folder)
+{
     const QDir dir(folder);
     QStringList files =
         dir.entryList({QStringLiteral("Unihan_*.txt.bz2")}, QDir::Files, QDir::Name);
@@ -44,7 +46,8 @@ bool UnihanTable::load(const QString &folder) {
     return true;
 }
 
-void UnihanTable::addLines(const QByteArray &text) {
+void UnihanTable::addLines(const QByteArray &text)
+{
     qsizetype pos = 0;
     while (pos < text.size()) {
         qsizetype end = text.indexOf('\n', pos);
@@ -81,7 +84,8 @@ void UnihanTable::addLines(const QByteArray &text) {
     }
 }
 
-const UnihanEntry *UnihanTable::find(char32_t code) const {
+const UnihanEntry *UnihanTable::find(char32_t code) const
+{
     const auto it = m_entries.constFind(code);
     return it == m_entries.constEnd() ? nullptr : &it.value();
 }

@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-bool WordList::load(const QString &path) {
+bool WordList::load(const QString &path)
+{
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
         m_error = QStringLiteral("cannot open %1").arg(path);
@@ -17,7 +18,8 @@ bool WordList::load(const QString &path) {
     return true;
 }
 
-void WordList::addLine(const QString &line) {
+void WordList::addLine(const QString &line)
+{
     const QStringList fields = line.trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (fields.size() < 2)
         return;
@@ -41,7 +43,8 @@ void WordList::addLine(const QString &line) {
     }
 }
 
-void WordList::finish() {
+void WordList::finish()
+{
     for (auto it = m_byChar.begin(); it != m_byChar.end(); ++it) {
         QList<Word> &list = it.value();
         const auto before = [](const Word &a, const Word &b) {
@@ -56,7 +59,8 @@ void WordList::finish() {
     }
 }
 
-QStringList WordList::words(QChar c, int limit) const {
+QStringList WordList::words(QChar c, int limit) const
+{
     QStringList result;
     for (const Word &w : m_byChar.value(c)) {
         if (result.size() == limit)

@@ -14,7 +14,8 @@ namespace {
 constexpr FiveElement cycle[5] = {FiveElement::Wood, FiveElement::Fire, FiveElement::Earth,
                                   FiveElement::Gold, FiveElement::Water};
 
-int position(FiveElement e) {
+int position(FiveElement e)
+{
     for (int i = 0; i < 5; ++i) {
         if (cycle[i] == e)
             return i;
@@ -22,11 +23,13 @@ int position(FiveElement e) {
     return 0;
 }
 
-FiveElement at(int position) {
+FiveElement at(int position)
+{
     return cycle[((position % 5) + 5) % 5];
 }
 
-FiveElement stemElement(int stem) {
+FiveElement stemElement(int stem)
+{
     return cycle[stem / 2];
 }
 
@@ -52,7 +55,8 @@ constexpr FiveElement seasonOf[12] = {
 constexpr int stemClimate[10] = {3, 1, 6, 4, 5, -4, -1, -3, -5, -6};
 constexpr int branchClimate[12] = {-6, -4, 3, 1, -4, 5, 6, 3, -2, -3, 4, -5};
 
-int seasonMultiplier(FiveElement e, FiveElement command) {
+int seasonMultiplier(FiveElement e, FiveElement command)
+{
     switch ((position(e) - position(command) + 5) % 5) {
     case 0:
         return 15; // in command
@@ -69,7 +73,8 @@ int seasonMultiplier(FiveElement e, FiveElement command) {
 
 } // namespace
 
-ChartReading ChartStrength::read(const FourPillars &chart) {
+ChartReading ChartStrength::read(const FourPillars &chart)
+{
     ChartReading r;
     const int stems[4] = {Sexagenary::stem(chart.year), Sexagenary::stem(chart.month),
                           Sexagenary::stem(chart.day), Sexagenary::stem(chart.hour)};
@@ -201,7 +206,8 @@ ChartReading ChartStrength::read(const FourPillars &chart) {
     return r;
 }
 
-QString ChartStrength::className(StrengthClass c) {
+QString ChartStrength::className(StrengthClass c)
+{
     switch (c) {
     case StrengthClass::FollowWeak:
         return QStringLiteral("follow-weak");
@@ -215,7 +221,8 @@ QString ChartStrength::className(StrengthClass c) {
     return {};
 }
 
-QString ChartStrength::describe(const FourPillars &chart, const ChartReading &r) {
+QString ChartStrength::describe(const FourPillars &chart, const ChartReading &r)
+{
     QStringList lines;
     lines << QStringLiteral("chart: %1").arg(chart.text());
     lines << QStringLiteral("season: %1").arg(Elements::chinese(r.seasonElement));

@@ -2,7 +2,8 @@
 
 namespace Datagen {
 
-double DeltaT::seconds(int year, int month) {
+double DeltaT::seconds(int year, int month)
+{
     const double y = year + (month - 0.5) / 12.0;
     if (y < 1961) {
         const double t = y - 1950;

@@ -9,17 +9,20 @@
 
 namespace Datagen {
 
-qint32 ElementTableWriter::key(QDate date, int doubleHour) {
+qint32 ElementTableWriter::key(QDate date, int doubleHour)
+{
     return doubleHour + 12 * date.day() + 384 * (date.month() - 1) + 4608 * (date.year() - 1940);
 }
 
-char ElementTableWriter::code(PillarCalendar &calendar, QDate date, int doubleHour) {
+char ElementTableWriter::code(PillarCalendar &calendar, QDate date, int doubleHour)
+{
     const auto chart = calendar.pillarsAt(date, slotHour(doubleHour), 0);
     Q_ASSERT(chart); // every date of the table lies inside the calendar's years
     return char('0' + Elements::ordinal(ChartStrength::read(*chart).favoured));
 }
 
-QByteArray ElementTableWriter::plainContent(PillarCalendar &calendar) {
+QByteArray ElementTableWriter::plainContent(PillarCalendar &calendar)
+{
     DataWriter out;
     const auto add = [&](QDate date, int doubleHour) {
         out.writeInt32(key(date, doubleHour));
@@ -33,7 +36,8 @@ QByteArray ElementTableWriter::plainContent(PillarCalendar &calendar) {
     return out.takeBytes();
 }
 
-bool ElementTableWriter::write(const QString &path, QString *error) {
+bool ElementTableWriter::write(const QString &path, QString *error)
+{
     PillarCalendar calendar;
     const QByteArray content = plainContent(calendar);
     QSaveFile file(path);

@@ -16,12 +16,14 @@ using namespace Datagen;
 
 namespace {
 
-void printUtf8(FILE *stream, const QString &text) {
+void printUtf8(FILE *stream, const QString &text)
+{
     const QByteArray bytes = text.toUtf8();
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
 }
 
-std::optional<std::vector<int>> integers(const QStringList &fields, int count) {
+std::optional<std::vector<int>> integers(const QStringList &fields, int count)
+{
     if (fields.size() != count)
         return std::nullopt;
     std::vector<int> values;
@@ -34,7 +36,8 @@ std::optional<std::vector<int>> integers(const QStringList &fields, int count) {
     return values;
 }
 
-int runElements(const QStringList &args) {
+int runElements(const QStringList &args)
+{
     if (args.size() != 1) {
         std::fprintf(stderr, "usage: datagen elements OUT\n");
         return 2;
@@ -48,7 +51,8 @@ int runElements(const QStringList &args) {
 }
 
 // One output line per input line, so the answers can be pasted next to the questions.
-int runPillars(const QStringList &args) {
+int runPillars(const QStringList &args)
+{
     if (!args.isEmpty()) {
         std::fprintf(stderr, "usage: datagen pillars < lines of \"Y M D h m\" (Beijing time)\n");
         return 2;
@@ -87,7 +91,8 @@ int runPillars(const QStringList &args) {
     return bad ? 1 : 0;
 }
 
-int runElement(const QStringList &args) {
+int runElement(const QStringList &args)
+{
     const auto v = integers(args, 4);
     QDate date = v ? QDate((*v)[0], (*v)[1], (*v)[2]) : QDate();
     const int hour = v ? (*v)[3] : -1;

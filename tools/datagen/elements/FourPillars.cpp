@@ -6,13 +6,15 @@
 
 namespace Datagen {
 
-QString FourPillars::text() const {
+QString FourPillars::text() const
+{
     return QStringList{Sexagenary::text(year), Sexagenary::text(month), Sexagenary::text(day),
                        Sexagenary::text(hour)}
         .join(QLatin1Char(' '));
 }
 
-std::optional<FourPillars> FourPillars::parse(const QString &text) {
+std::optional<FourPillars> FourPillars::parse(const QString &text)
+{
     const QStringList parts = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (parts.size() != 4)
         return std::nullopt;

@@ -5,7 +5,8 @@
 
 namespace Datagen {
 
-const std::array<double, 12> &PillarCalendar::monthTerms(int year) {
+const std::array<double, 12> &PillarCalendar::monthTerms(int year)
+{
     auto it = m_terms.find(year);
     if (it == m_terms.end()) {
         std::array<double, 12> terms{};
@@ -16,7 +17,8 @@ const std::array<double, 12> &PillarCalendar::monthTerms(int year) {
     return it->second;
 }
 
-std::optional<FourPillars> PillarCalendar::pillarsAt(QDate date, int hour, int minute) {
+std::optional<FourPillars> PillarCalendar::pillarsAt(QDate date, int hour, int minute)
+{
     if (!date.isValid() || date.year() < firstYear || date.year() > lastYear || hour < 0 ||
         hour > 23 || minute < 0 || minute > 59) {
         return std::nullopt;

@@ -15,13 +15,15 @@ constexpr double tropicalYear = 365.2422;
 constexpr double unixEpochJd = 2440587.5; // 1970-01-01 00:00
 constexpr double beijingOffset = 8 * 3600.0;
 
-double wrapDegrees(double d) {
+double wrapDegrees(double d)
+{
     d = std::fmod(d, 360.0);
     return d < 0 ? d + 360.0 : d;
 }
 } // namespace
 
-double SolarTerms::apparentSunLongitude(double jdTT) {
+double SolarTerms::apparentSunLongitude(double jdTT)
+{
     // Split the date so ERFA keeps its full precision (TDB taken as TT: well under 2 ms apart).
     const double d1 = j2000;
     const double d2 = jdTT - j2000;
@@ -41,7 +43,8 @@ double SolarTerms::apparentSunLongitude(double jdTT) {
     return wrapDegrees(lon * ERFA_DR2D);
 }
 
-double SolarTerms::crossingTT(int year, double longitudeDeg) {
+double SolarTerms::crossingTT(int year, double longitudeDeg)
+{
     // 285° (minor cold) falls near 6 January: start from the mean motion after it.
     const double target = wrapDegrees(longitudeDeg);
     double jd =
@@ -57,17 +60,20 @@ double SolarTerms::crossingTT(int year, double longitudeDeg) {
     return jd;
 }
 
-double SolarTerms::ttToBeijing(double jdTT) {
+double SolarTerms::ttToBeijing(double jdTT)
+{
     const QDate date = QDate::fromJulianDay(qint64(std::floor(jdTT + 0.5)));
     const double jdUT = jdTT - DeltaT::seconds(date.year(), date.month()) / 86400.0;
     return (jdUT - unixEpochJd) * 86400.0 + beijingOffset;
 }
 
-double SolarTerms::beijingInstant(int year, double longitudeDeg) {
+double SolarTerms::beijingInstant(int year, double longitudeDeg)
+{
     return ttToBeijing(crossingTT(year, longitudeDeg));
 }
 
-double SolarTerms::beijingSeconds(QDate date, int hour, int minute, int second) {
+double SolarTerms::beijingSeconds(QDate date, int hour, int minute, int second)
+{
     const qint64 days = date.toJulianDay() - QDate(1970, 1, 1).toJulianDay();
     return double(days) * 86400.0 + hour * 3600.0 + minute * 60.0 + second;
 }
