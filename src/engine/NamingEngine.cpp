@@ -245,17 +245,24 @@ void NamingEngine::setElementAllowed(bool firstPosition, FiveElement element, bo
 }
 
 void NamingEngine::removeMatching(const std::vector<CharKey> &keys, const quint32 *keyOfName,
-                                  QChar character, qint32 strokes)
+                                  const std::vector<CharKey> &removed)
 {
-    if (m_selectedCount == 0)
+    if (m_selectedCount == 0 || removed.empty())
         return;
-    // A name matches through its key at the position, so decide per key once. At the first
-    // position the star's key (★, 0) is that of every one-character name.
+    // A name matches through its key at the position, so decide per key once; removing several
+    // keys one after another removes the names of any of them, so one pass serves them all. At
+    // the first position the star's key (★, 0) is that of every one-character name.
     std::vector<quint8> matches(keys.size());
     bool any = false;
     for (size_t k = 0; k < keys.size(); ++k) {
-        matches[k] = keys[k].character == character && (strokes == 0 || keys[k].strokes == strokes);
-        any = any || matches[k];
+        for (const CharKey &r : removed) {
+            if (keys[k].character == r.character &&
+                (r.strokes == 0 || keys[k].strokes == r.strokes)) {
+                matches[k] = 1;
+                any = true;
+                break;
+            }
+        }
     }
     if (!any)
         return;
@@ -276,12 +283,22 @@ void NamingEngine::removeMatching(const std::vector<CharKey> &keys, const quint3
 
 void NamingEngine::removeByFirstChar(QChar character, qint32 strokes)
 {
-    removeMatching(m_names.firstKeys(), m_names.firstKeyData(), character, strokes);
+    removeByFirstChars({CharKey{character, strokes}});
 }
 
 void NamingEngine::removeByLastChar(QChar character, qint32 strokes)
 {
-    removeMatching(m_names.lastKeys(), m_names.lastKeyData(), character, strokes);
+    removeByLastChars({CharKey{character, strokes}});
+}
+
+void NamingEngine::removeByFirstChars(const std::vector<CharKey> &removed)
+{
+    removeMatching(m_names.firstKeys(), m_names.firstKeyData(), removed);
+}
+
+void NamingEngine::removeByLastChars(const std::vector<CharKey> &removed)
+{
+    removeMatching(m_names.lastKeys(), m_names.lastKeyData(), removed);
 }
 
 void NamingEngine::commitStep()
@@ -485,6 +502,16 @@ QString NamingEngine::quickStartUrl() const
 QString NamingEngine::baziUrl() const
 {
     return ServiceLinks::baziUrl(channelCode(), Elements::chineseChar(m_bestElement));
+}
+
+QString NamingEngine::baziPrefix() const
+{
+    return ServiceLinks::baziPrefix();
+}
+
+QString NamingEngine::reviewPrefix() const
+{
+    return ServiceLinks::reviewPrefix(channelCode());
 }
 
 QString NamingEngine::reviewHomeUrl() const

@@ -118,6 +118,9 @@ public:
     void setElementAllowed(bool firstPosition, FiveElement element, bool allowed);
     void removeByFirstChar(QChar character, qint32 strokes);
     void removeByLastChar(QChar character, qint32 strokes);
+    // In one pass, the same as removeByFirstChar / removeByLastChar once per key, in any order.
+    void removeByFirstChars(const std::vector<CharKey> &keys);
+    void removeByLastChars(const std::vector<CharKey> &keys);
     void commitStep();
     void undo();
     // Switches the name library through the window's busy runner (run directly when empty).
@@ -143,6 +146,9 @@ public:
     QString quickStartUrl() const;
     QString baziUrl() const;
     QString reviewHomeUrl() const;
+    // What the BaZi and review addresses begin with, in the same encoded form as the addresses.
+    QString baziPrefix() const;
+    QString reviewPrefix() const;
 
     // Heap bytes held for the candidate names, the candidate set and the undo history.
     qsizetype nameMemoryBytes() const;
@@ -151,8 +157,8 @@ private:
     friend class LibraryToggleTask;
 
     void adjustCounts(qsizetype index, int delta);
-    void removeMatching(const std::vector<CharKey> &keys, const quint32 *keyOfName, QChar character,
-                        qint32 strokes);
+    void removeMatching(const std::vector<CharKey> &keys, const quint32 *keyOfName,
+                        const std::vector<CharKey> &removed);
     QString versionStamp() const;
     std::optional<QString> failSave(const QString &why);
 

@@ -92,15 +92,24 @@ QString quickStartUrl(const QString &channelCode)
     return serviceBase() + QStringLiteral("/clientquick/") + percentEncode(channelCode);
 }
 
+QString baziPrefix()
+{
+    return serviceBase() + QStringLiteral("/clientbazi/");
+}
+
 QString baziUrl(const QString &channelCode, QChar bestElementChar)
 {
-    return serviceBase() + QStringLiteral("/clientbazi/") + percentEncode(channelCode) +
-           QStringLiteral("/$") + hex4(bestElementChar);
+    return baziPrefix() + percentEncode(channelCode) + QStringLiteral("/$") + hex4(bestElementChar);
+}
+
+QString reviewPrefix(const QString &channelCode)
+{
+    return serviceBase() + QStringLiteral("/final/") + percentEncode(channelCode);
 }
 
 QString expertReviewUrl(const QString &channelCode, const QStringList &names, qint32 random)
 {
-    QString url = serviceBase() + QStringLiteral("/final/") + percentEncode(channelCode);
+    QString url = reviewPrefix(channelCode);
     for (const QString &name : names) {
         if (name.isEmpty())
             continue;
@@ -113,8 +122,7 @@ QString expertReviewUrl(const QString &channelCode, const QStringList &names, qi
 
 QString reviewHomeUrl(const QString &channelCode, qint32 random)
 {
-    return serviceBase() + QStringLiteral("/final/") + percentEncode(channelCode) +
-           QStringLiteral("?rand=") + QString::number(random);
+    return reviewPrefix(channelCode) + QStringLiteral("?rand=") + QString::number(random);
 }
 
 RandomSource setRandomSource(RandomSource source)

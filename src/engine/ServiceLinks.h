@@ -31,6 +31,10 @@ QString gateUrl(bool channelGate, const QString &channelCode);
 
 QString quickStartUrl(const QString &channelCode);
 QString baziUrl(const QString &channelCode, QChar bestElementChar);
+// What every BaZi address begins with, whatever its channel and element.
+QString baziPrefix();
+// What every review address of the channel begins with (the channel encoded as in the addresses).
+QString reviewPrefix(const QString &channelCode);
 // names: given names of one or two characters each.
 QString expertReviewUrl(const QString &channelCode, const QStringList &names, qint32 random);
 QString reviewHomeUrl(const QString &channelCode, qint32 random);

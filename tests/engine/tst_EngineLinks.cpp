@@ -43,6 +43,7 @@ private slots:
     void expertReviewUrl();
     void reviewAddressesDifferOnlyInTheNumber();
     void pageAddresses();
+    void prefixesUseTheEncodedChannel();
     void baziCodes_data();
     void baziCodes();
     void hex4_data();
@@ -183,6 +184,21 @@ void tst_EngineLinks::pageAddresses()
     const auto e = generated(standardRecord());
     QCOMPARE(e->quickStartUrl(), base + "/clientquick/pqd");
     QCOMPARE(e->baziUrl(), base + "/clientbazi/pqd/$6c34"); // best element Water
+    QCOMPARE(e->baziPrefix(), base + "/clientbazi/");
+    QCOMPARE(e->reviewPrefix(), base + "/final/pqd");
+    QVERIFY(e->reviewHomeUrl().startsWith(e->reviewPrefix()));
+    QVERIFY(e->expertReviewUrl({QStringLiteral("文华")}).startsWith(e->reviewPrefix()));
+}
+
+void tst_EngineLinks::prefixesUseTheEncodedChannel()
+{
+    EngineFolder folder;
+    SettingsRecord r = standardRecord();
+    r.channelCode = QStringLiteral("a b/中");
+    const auto e = generated(r);
+    QCOMPARE(e->reviewPrefix(), base + "/final/a%20b%2F%E4%B8%AD");
+    QVERIFY(e->reviewHomeUrl().startsWith(e->reviewPrefix()));
+    QVERIFY(e->baziUrl().startsWith(e->baziPrefix()));
 }
 
 void tst_EngineLinks::baziCodes_data()

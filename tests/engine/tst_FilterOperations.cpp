@@ -8,6 +8,8 @@
 using namespace Fixture;
 using E = FiveElement;
 
+Q_DECLARE_METATYPE(CharKey)
+
 namespace {
 
 // "F-金 L+水": one setElementAllowed call per word (position, on/off, element).
@@ -40,6 +42,8 @@ private slots:
     void removals_data();
     void removals();
     void removalOnEmptySetDoesNothing();
+    void batchRemovalEqualsOneRemovalPerKey_data();
+    void batchRemovalEqualsOneRemovalPerKey();
     void elevenCommitsThenNineUndos();
     void undoRightAfterConstructionDoesNothing();
     void undoAfterLibrarySwitch();
@@ -193,6 +197,52 @@ void tst_FilterOperations::removalOnEmptySetDoesNothing()
     QCOMPARE(e.selectedCount(), 0);
     QCOMPARE(e.selectionHistory().size(), size_t(1));
     CX_VERIFY_COUNTS(e);
+}
+
+void tst_FilterOperations::batchRemovalEqualsOneRemovalPerKey_data()
+{
+    QTest::addColumn<bool>("first");
+    QTest::addColumn<QList<CharKey>>("keys");
+    const QChar star(char16_t(9733));
+    QTest::newRow("none") << true << QList<CharKey>{};
+    QTest::newRow("first: star and 文")
+        << true << QList<CharKey>{{star, 0}, {QChar(u'文'), 0}};
+    QTest::newRow("first: a key twice, one absent")
+        << true << QList<CharKey>{{QChar(u'明'), 8}, {QChar(u'明'), 8}, {QChar(u'x'), 3}};
+    QTest::newRow("first: wrong strokes only") << true << QList<CharKey>{{QChar(u'文'), 5}};
+    QTest::newRow("last: 安 of one stroke count and 明")
+        << false << QList<CharKey>{{QChar(u'安'), 7}, {QChar(u'明'), 0}};
+    QTest::newRow("last: everything")
+        << false
+        << QList<CharKey>{{QChar(u'华'), 0}, {QChar(u'安'), 0}, {QChar(u'宇'), 0},
+                          {QChar(u'羽'), 0}, {QChar(u'明'), 0}, {QChar(u'泉'), 0}};
+}
+
+void tst_FilterOperations::batchRemovalEqualsOneRemovalPerKey()
+{
+    QFETCH(bool, first);
+    QFETCH(QList<CharKey>, keys);
+    EngineFolder folder;
+    SettingsRecord r = standardRecord();
+    r.groups.push_back(
+        twoCharGroup(4, E::Gold, QStringLiteral("文"), 7, E::Gold, QStringLiteral("安")));
+    const auto one = generated(r);
+    const auto batch = generated(r);
+    for (const CharKey &k : keys) {
+        if (first)
+            one->removeByFirstChar(k.character, k.strokes);
+        else
+            one->removeByLastChar(k.character, k.strokes);
+    }
+    const std::vector<CharKey> all(keys.begin(), keys.end());
+    if (first)
+        batch->removeByFirstChars(all);
+    else
+        batch->removeByLastChars(all);
+    QCOMPARE(selectedIndices(*batch), selectedIndices(*one));
+    QCOMPARE(batch->selectedCount(), one->selectedCount());
+    CX_VERIFY_COUNTS(*batch);
+    QCOMPARE(batch->selectionHistory().size(), size_t(1));
 }
 
 void tst_FilterOperations::elevenCommitsThenNineUndos()
