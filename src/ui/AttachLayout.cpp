@@ -28,6 +28,8 @@ void AttachLayout::attach(QWidget *widget, const Edges &edges)
     if (existing >= 0) {
         m_children[size_t(existing)].edges = edges;
     } else {
+        // Placements are of the widget's own rectangle, not of the style's layout rectangle.
+        widget->setAttribute(Qt::WA_LayoutUsesWidgetRect);
         addChildWidget(widget);
         m_children.push_back({std::make_unique<QWidgetItem>(widget), edges});
     }

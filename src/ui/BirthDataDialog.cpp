@@ -68,10 +68,9 @@ BirthDataDialog::BirthDataDialog(QWidget *parent)
 {
     QGridLayout *g = grid();
 
-    auto *intro =
-        new QLabel(QStringLiteral("每个人适用的名字因姓氏、性别、出生时间而不同："), this);
-    intro->setWordWrap(true);
-    g->addWidget(intro, 0, 0, 1, 5, Qt::AlignCenter);
+    g->addWidget(
+        unlimitedLabel(QStringLiteral("每个人适用的名字因姓氏、性别、出生时间而不同："), this), 0,
+        0, 1, 5, Qt::AlignCenter);
 
     g->addWidget(new QLabel(QStringLiteral("姓："), this), 1, 0);
     m_surname->setMaxLength(1);
@@ -95,10 +94,9 @@ BirthDataDialog::BirthDataDialog(QWidget *parent)
     m_time->setTime(QTime(now.time().hour(), now.time().minute()));
     g->addWidget(m_time, 1, 4);
 
-    auto *note =
-        new QLabel(QStringLiteral("注意：若当时实行夏令制，请把夏令时转成正常时间。"), this);
-    note->setWordWrap(true);
-    g->addWidget(note, 2, 0, 1, 5, Qt::AlignCenter);
+    g->addWidget(
+        unlimitedLabel(QStringLiteral("注意：若当时实行夏令制，请把夏令时转成正常时间。"), this), 2,
+        0, 1, 5, Qt::AlignCenter);
 
     g->addWidget(m_ok, 3, 0, 1, 5, Qt::AlignCenter);
     setOkButton(m_ok);

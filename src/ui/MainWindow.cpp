@@ -108,12 +108,7 @@ void MainWindow::run()
 
     createLook();
     buildSplash();
-    m_shell->show();
-    // The outer size is 900 x 675: take the frame off once the window has one.
-    const QSize frame = m_shell->frameGeometry().size() - m_shell->geometry().size();
-    if (!frame.isEmpty())
-        m_shell->resize(splashWidth - frame.width(), splashHeight - frame.height());
-    m_shell->layout()->activate();
+    openShell();
 
     QTimer::singleShot(100, m_shell, [this] { startupLoad(); });
 
@@ -166,6 +161,19 @@ void MainWindow::buildSplash()
                    {A::centreOn(m_progressBar), {}, {}, A::edgeOf(m_progressBar, Qt::TopEdge, -5)});
 }
 
+void MainWindow::openShell()
+{
+    m_shell->show();
+    // 900 x 675 is the outer size: take off the frame once the window has one.
+    const QSize frame = m_shell->frameGeometry().size() - m_shell->geometry().size();
+    if (!frame.isNull()) {
+        m_shell->resize(splashWidth - frame.width(), splashHeight - frame.height());
+        if (QScreen *screen = m_shell->screen())
+            m_shell->move(splashPlace(screen->geometry().size()));
+    }
+    m_shell->layout()->activate();
+}
+
 void MainWindow::startupLoad()
 {
     loadSession();
@@ -196,6 +204,9 @@ void MainWindow::buildMainView()
 
     buildHeader();
     buildPages();
+    // Children added to a window already on screen appear only when shown.
+    for (QWidget *child : m_shell->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        child->show();
     m_mainView = true;
     reloadVersionList();
     refreshStatus();

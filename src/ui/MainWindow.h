@@ -43,6 +43,8 @@ public:
     // The steps of run, for tests that drive the window themselves.
     void createLook();
     void buildSplash();
+    // Shows the splash at its outer size and place.
+    void openShell();
     // What the start-up timer runs: the project, then the main view.
     void startupLoad();
     virtual void loadSession();
