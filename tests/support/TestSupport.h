@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
@@ -82,6 +83,21 @@ struct ToolRun {
     bool outputReaderGone = false;
     // Runs in the child before the tool starts (limits, another user).
     std::function<void()> childSetup;
+    // Variables to set for the tool; an empty value removes the variable.
+    QHash<QString, QString> environment;
+
+    static ToolRun withInput(const QByteArray &bytes)
+    {
+        ToolRun how;
+        how.input = bytes;
+        return how;
+    }
+    static ToolRun withOutputReaderGone(const QByteArray &bytes = {})
+    {
+        ToolRun how = withInput(bytes);
+        how.outputReaderGone = true;
+        return how;
+    }
 };
 
 struct ToolResult {
@@ -96,6 +112,12 @@ inline ToolResult runTool(const QString &program, const QStringList &args, const
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    for (auto it = how.environment.cbegin(); it != how.environment.cend(); ++it) {
+        if (it.value().isEmpty())
+            env.remove(it.key());
+        else
+            env.insert(it.key(), it.value());
+    }
     p.setProcessEnvironment(env);
     const bool readerGone = how.outputReaderGone;
     const std::function<void()> setup = how.childSetup;

@@ -285,10 +285,12 @@ void tst_dbpack::writesThroughAFifo()
 void tst_dbpack::standardInputAndOutput()
 {
     const QByteArray plain = "1画：\n乙(木)一(土)\n";
-    const Fixture::ToolResult packed = dbpack({"pack", "-", "-"}, {plain, false, {}});
+    const Fixture::ToolResult packed =
+        dbpack({"pack", "-", "-"}, Fixture::ToolRun::withInput(plain));
     QVERIFY2(packed.exitCode == 0, packed.err.constData());
     QCOMPARE(packed.out, packData(plain));
-    const Fixture::ToolResult unpacked = dbpack({"unpack", "-", "-"}, {packed.out, false, {}});
+    const Fixture::ToolResult unpacked =
+        dbpack({"unpack", "-", "-"}, Fixture::ToolRun::withInput(packed.out));
     QCOMPARE(unpacked.exitCode, 0);
     QCOMPARE(unpacked.out, plain);
 }
@@ -311,7 +313,8 @@ void tst_dbpack::standardOutputReaderGone()
 {
     const QString in = m_dir->filePath("plain");
     writeFile(in, randomBytes(beyondPipeBuffer, 5));
-    const Fixture::ToolResult r = dbpack({"pack", in, "-"}, {{}, true, {}});
+    const Fixture::ToolResult r =
+        dbpack({"pack", in, "-"}, Fixture::ToolRun::withOutputReaderGone());
     QCOMPARE(r.exitCode, 1);
     QCOMPARE(r.err, QByteArray("dbpack: cannot write standard output: Broken pipe\n"));
 }

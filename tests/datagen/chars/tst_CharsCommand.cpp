@@ -69,7 +69,8 @@ void tst_CharsCommand::fifoReaderGone()
 
 void tst_CharsCommand::reportReaderGone()
 {
-    const ToolResult r = chars({QStringLiteral("--report")}, {{}, true, {}});
+    const ToolResult r =
+        chars({QStringLiteral("--report")}, Fixture::ToolRun::withOutputReaderGone());
     QCOMPARE(r.exitCode, 1);
     QCOMPARE(r.err, QByteArray("datagen chars: cannot write standard output: Broken pipe\n"));
 }

@@ -18,7 +18,7 @@ ToolResult datagen(const QStringList &args, const ToolRun &how = {})
 
 ToolResult pillars(const QByteArray &input)
 {
-    return datagen({QStringLiteral("pillars")}, {input, false, {}});
+    return datagen({QStringLiteral("pillars")}, Fixture::ToolRun::withInput(input));
 }
 
 // The element table's size: every double hour of 1950 to 2015 and one record more.
@@ -109,8 +109,8 @@ void tst_ElementsSubcommands::elementsReaderGone()
     QCOMPARE(reader.finish().size(), 1);
     QVERIFY(Fixture::FifoReader::isFifo(fifo));
 
-    const ToolResult out =
-        datagen({QStringLiteral("elements"), QStringLiteral("-")}, {{}, true, {}});
+    const ToolResult out = datagen({QStringLiteral("elements"), QStringLiteral("-")},
+                                   Fixture::ToolRun::withOutputReaderGone());
     QCOMPARE(out.exitCode, 1);
     QCOMPARE(out.err, QByteArray("datagen elements: cannot write standard output: Broken pipe\n"));
 }
@@ -259,7 +259,8 @@ void tst_ElementsSubcommands::pillarsReaderGone()
     QByteArray input;
     for (int i = 0; i < 5000; ++i)
         input += "1990 5 10 7 0\n";
-    const ToolResult r = datagen({QStringLiteral("pillars")}, {input, true, {}});
+    const ToolResult r =
+        datagen({QStringLiteral("pillars")}, Fixture::ToolRun::withOutputReaderGone(input));
     QCOMPARE(r.exitCode, 1);
     QCOMPARE(r.err, QByteArray("datagen pillars: cannot write standard output: Broken pipe\n"));
 }
