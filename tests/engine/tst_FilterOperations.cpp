@@ -205,17 +205,15 @@ void tst_FilterOperations::batchRemovalEqualsOneRemovalPerKey_data()
     QTest::addColumn<QList<CharKey>>("keys");
     const QChar star(char16_t(9733));
     QTest::newRow("none") << true << QList<CharKey>{};
-    QTest::newRow("first: star and 文")
-        << true << QList<CharKey>{{star, 0}, {QChar(u'文'), 0}};
+    QTest::newRow("first: star and 文") << true << QList<CharKey>{{star, 0}, {QChar(u'文'), 0}};
     QTest::newRow("first: a key twice, one absent")
         << true << QList<CharKey>{{QChar(u'明'), 8}, {QChar(u'明'), 8}, {QChar(u'x'), 3}};
     QTest::newRow("first: wrong strokes only") << true << QList<CharKey>{{QChar(u'文'), 5}};
     QTest::newRow("last: 安 of one stroke count and 明")
         << false << QList<CharKey>{{QChar(u'安'), 7}, {QChar(u'明'), 0}};
     QTest::newRow("last: everything")
-        << false
-        << QList<CharKey>{{QChar(u'华'), 0}, {QChar(u'安'), 0}, {QChar(u'宇'), 0},
-                          {QChar(u'羽'), 0}, {QChar(u'明'), 0}, {QChar(u'泉'), 0}};
+        << false << QList<CharKey>{{QChar(u'华'), 0}, {QChar(u'安'), 0}, {QChar(u'宇'), 0},
+                                   {QChar(u'羽'), 0}, {QChar(u'明'), 0}, {QChar(u'泉'), 0}};
 }
 
 void tst_FilterOperations::batchRemovalEqualsOneRemovalPerKey()

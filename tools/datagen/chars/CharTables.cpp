@@ -1,10 +1,10 @@
 #include "CharTables.h"
 
 #include "HandLists.h"
+#include "ToolFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 
 #include <algorithm>
@@ -280,14 +280,12 @@ QMap<QString, QByteArray> CharTables::files() const
     return out;
 }
 
-bool CharTables::write(const QString &folder) const
+bool CharTables::write(const QString &folder, QString *error) const
 {
     QDir().mkpath(folder);
     const QMap<QString, QByteArray> all = files();
     for (auto it = all.cbegin(); it != all.cend(); ++it) {
-        QSaveFile f(QDir(folder).filePath(it.key()));
-        if (!f.open(QIODevice::WriteOnly) || f.write(it.value()) != it.value().size() ||
-            !f.commit())
+        if (!ToolFiles::writeFile(QDir(folder).filePath(it.key()), it.value(), error))
             return false;
     }
     return true;

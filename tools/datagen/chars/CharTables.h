@@ -77,7 +77,9 @@ public:
 
     // File name to content, LF line ends.
     QMap<QString, QByteArray> files() const;
-    bool write(const QString &folder) const;
+    // Through ToolFiles: a device or a pipe in the folder is written, not replaced. False with
+    // the failing file and the reason.
+    bool write(const QString &folder, QString *error = nullptr) const;
 
     const CharFacts &facts(QChar c) const;
     const NameCorpus &corpus() const { return m_corpus; }

@@ -3,6 +3,7 @@
 #include "CharTables.h"
 #include "CharTablesReport.h"
 #include "Subcommand.h"
+#include "ToolFiles.h"
 
 #include <cstdio>
 
@@ -57,12 +58,16 @@ int runChars(const QStringList &arguments)
         std::fprintf(stderr, "datagen chars: %s\n", qPrintable(tables.error()));
         return 1;
     }
-    if (!out.isEmpty() && !tables.write(out)) {
-        std::fprintf(stderr, "datagen chars: cannot write the tables into %s\n", qPrintable(out));
+    QString error;
+    if (!out.isEmpty() && !tables.write(out, &error)) {
+        std::fprintf(stderr, "datagen chars: %s\n", qPrintable(error));
         return 1;
     }
-    if (report)
-        std::fputs(CharTablesReport(tables).text().toUtf8().constData(), stdout);
+    if (report &&
+        !ToolFiles::writeStandardOutput(CharTablesReport(tables).text().toUtf8(), &error)) {
+        std::fprintf(stderr, "datagen chars: %s\n", qPrintable(error));
+        return 1;
+    }
     return 0;
 }
 
