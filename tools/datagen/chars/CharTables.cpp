@@ -19,7 +19,9 @@ CharTablesInputs CharTablesInputs::defaults(const QString &sharedData, const QSt
     in.surnameFile = sharedData + QStringLiteral("/surnames-wainshine/family_names_1k.tsv");
     in.thuoclFolder = sharedData + QStringLiteral("/thuocl");
     in.openccConfig = QStringLiteral("s2t.json");
-    in.meaningsFile = sourceFolder + QStringLiteral("/resources/tables/meanings.tsv");
+    in.meaningsFile =
+        (sourceFolder.isEmpty() ? QStringLiteral(CX_CHARS_SOURCE_DIR) : sourceFolder) +
+        QStringLiteral("/resources/tables/meanings.tsv");
     return in;
 }
 

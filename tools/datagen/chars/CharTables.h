@@ -33,9 +33,9 @@ struct CharTablesInputs {
     QString meaningsFile; // hand-written, committed beside the tables
 
     // The Debian locations, the corpus, surname list and THUOCL lists under the shared data
-    // folder, the meanings under the source folder.
+    // folder, the meanings in the source tree (by default the one this tool was built from).
     static CharTablesInputs defaults(const QString &sharedData,
-                                     const QString &sourceFolder = QStringLiteral("."));
+                                     const QString &sourceFolder = QString());
     // The first input that is not there, described; empty when all are.
     QString missing() const;
 };

@@ -33,7 +33,8 @@ int runChars(const QStringList &arguments)
                          "         --shared-data DIR (default ../shared/data)\n"
                          "         --unihan DIR --jieba FILE --corpus DIR --surnames FILE\n"
                          "         --thuocl DIR --opencc CONFIG (default s2t.json)\n"
-                         "         --meanings FILE (default resources/tables/meanings.tsv)\n",
+                         "         --meanings FILE (default resources/tables/meanings.tsv of the\n"
+                         "         source tree)\n",
                          qPrintable(a));
             return 2;
         }
