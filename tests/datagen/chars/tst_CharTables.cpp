@@ -177,6 +177,7 @@ void tst_CharTables::surnames_data()
     row("候 is a slip for 侯", "候", false);
     row("侯", "侯", true);
     row("曽 is outside kTGH", "曽", false);
+    row("卲 is outside kTGH but a real surname", "卲", true);
     row("曾", "曾", true);
     row("菜 is a slip", "菜", false);
     row("懂 is a slip for 董", "懂", false);

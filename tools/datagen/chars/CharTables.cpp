@@ -211,9 +211,12 @@ void CharTables::buildSurnames()
     QSet<QChar> slips;
     for (const SurnameSlip &s : HandLists::surnameSlips())
         slips.insert(QChar(char16_t(s.character)));
+    QSet<QChar> kept;
+    for (const KeptSurname &k : HandLists::keptSurnames())
+        kept.insert(QChar(char16_t(k.character)));
     for (const QChar c : m_surnames.single()) {
         const int strokes = facts(c).strokes.strokes;
-        if (!facts(c).tgh)
+        if (!facts(c).tgh && !kept.contains(c))
             m_surnamesNotStandard.append(c);
         else if (slips.contains(c))
             m_surnameSlips.append(c);

@@ -273,6 +273,10 @@ QString CharTablesReport::surnames() const
     out += QStringLiteral("left out, not in kTGH: %1\n")
                .arg(notStandard.isEmpty() ? QStringLiteral("none")
                                           : notStandard.join(QLatin1Char(' ')));
+    out += QStringLiteral("kept though not in kTGH:");
+    for (const KeptSurname &k : HandLists::keptSurnames())
+        out += QStringLiteral(" %1 (%2)").arg(form(k.character), QString::fromUtf8(k.reason));
+    out += QStringLiteral("\n");
     out += QStringLiteral("left out, slips of the list:");
     for (const SurnameSlip &slip : HandLists::surnameSlips())
         out += QStringLiteral(" %1 (%2)").arg(form(slip.character), QString::fromUtf8(slip.reason));

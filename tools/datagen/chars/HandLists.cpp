@@ -105,6 +105,11 @@ constexpr auto slips = std::to_array<SurnameSlip>({
     {U'炉', "a stove, a word picked up with the list"},
 });
 
+// Surnames outside the table of standard characters that are surnames all the same.
+constexpr auto keptSurnameList = std::to_array<KeptSurname>({
+    {U'卲', "a surname of its own (shào), not a variant of 邵; its families write it so"},
+});
+
 // Readings the rule still gets wrong for a name or a surname.
 constexpr auto readings = std::to_array<ReadingOverride>({
     // Surnames that are no dictionary character: the surname's reading.
@@ -274,6 +279,10 @@ std::span<const Exclusion> exclusions()
 std::span<const SurnameSlip> surnameSlips()
 {
     return slips;
+}
+std::span<const KeptSurname> keptSurnames()
+{
+    return keptSurnameList;
 }
 std::span<const ReadingOverride> readingOverrides()
 {

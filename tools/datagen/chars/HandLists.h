@@ -35,6 +35,13 @@ struct SurnameSlip {
     const char *reason;
 };
 
+// A real surname that the table of standard characters lacks: kept, or its families could not
+// use the program.
+struct KeptSurname {
+    char32_t character;
+    const char *reason;
+};
+
 struct ReadingOverride {
     char32_t character;
     const char *reading;
@@ -59,6 +66,7 @@ namespace HandLists {
 std::span<const FormOverride> formOverrides();
 std::span<const Exclusion> exclusions();
 std::span<const SurnameSlip> surnameSlips();
+std::span<const KeptSurname> keptSurnames();
 std::span<const ReadingOverride> readingOverrides();
 std::span<const BlockedWord> blockedWords();
 std::span<const KeptWord> keptWords();
