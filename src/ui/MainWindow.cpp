@@ -4,7 +4,9 @@
 #include "ui/BusyCursor.h"
 #include "ui/ElementsPage.h"
 #include "ui/FatalDataErrorBox.h"
+#include "ui/FirstCharPage.h"
 #include "ui/GuardedApplication.h"
+#include "ui/LastCharPage.h"
 #include "ui/Prompts.h"
 #include "ui/StepPage.h"
 #include "web/BrowserProbe.h"
@@ -297,8 +299,8 @@ void MainWindow::buildPages()
     auto *startPage = new StartPage(m_stepTabs, 0, *this);
     auto *recommendPage = new StepPage(m_stepTabs, 0, *this, 1);
     m_elementsPage = new ElementsPage(m_stepTabs, 0, *this, 2);
-    auto *firstCharPage = new StepPage(m_stepTabs, 0, *this, 3);
-    auto *lastCharPage = new StepPage(m_stepTabs, 0, *this, 4);
+    auto *firstCharPage = new FirstCharPage(m_stepTabs, 0, *this, 3);
+    auto *lastCharPage = new LastCharPage(m_stepTabs, 0, *this, 4);
     auto *nameByNamePage = new StepPage(m_stepTabs, 0, *this, 5);
     m_expertReviewPage = new ExpertReviewPage(m_stepTabs, 0, *this, 6);
     m_pages = {startPage,    recommendPage,  m_elementsPage,    firstCharPage,
