@@ -12,8 +12,9 @@
 #include <functional>
 
 // A tick box of the character pages: the key's label ("文4") in the grid's font, and under it,
-// in the small font, the number of current candidates with the key in brackets. Two lines keep
-// the box about as narrow as the label alone, so the grid's 60-pixel columns still hold it.
+// in the small font, the number of current candidates that unticking it removes, in brackets.
+// Two lines keep the box about as narrow as the label alone, so the grid's 60-pixel columns
+// still hold it.
 //
 // The box keeps the key that unticking it removes; the text is never parsed back.
 //
@@ -22,7 +23,7 @@
 // boxes per rebuild is most of the difference to a plain check box.
 class CharTickBox : public QCheckBox {
 public:
-    // What every box of one grid shares, measured once per rebuild rather than once per box.
+    // What the boxes of a page share, measured once rather than once per box.
     struct Look {
         Look(const QFont &labelFont, const QFont &countFont, QSize indicator);
 

@@ -81,15 +81,15 @@ int CharacterFilterPage::columnsForWidth(int outerWidth)
     return std::max(1, outerWidth / columnWidth);
 }
 
-int CharacterFilterPage::sexLean(qint32 girlsLastRank, qint32 boysLastRank)
+CharacterFilterPage::SexLean CharacterFilterPage::sexLean(qint32 girlsLastRank, qint32 boysLastRank)
 {
     const qint32 girls = rankOrUnranked(girlsLastRank);
     const qint32 boys = rankOrUnranked(boysLastRank);
     if (girls < 2000 && 2 * girls < boys && boys > 200)
-        return 1;
+        return SexLean::Girls;
     if (boys < 2000 && 2 * boys < girls && girls > 200)
-        return -1;
-    return 0;
+        return SexLean::Boys;
+    return SexLean::None;
 }
 
 CharacterFilterPage::CharacterFilterPage(QWidget *parent, int style, MainWindow &window, int index)
@@ -170,11 +170,15 @@ QColor CharacterFilterPage::leanColour(QChar c) const
 {
     const QHash<QChar, CharRanks> &ranks = mainWindow().engine().charRanks();
     const auto it = ranks.constFind(c);
-    const int lean = it == ranks.cend() ? 0 : sexLean((*it)[3], (*it)[1]);
-    if (lean > 0)
+    // A character without ranks counts as unranked in both columns: no lean.
+    switch (it == ranks.cend() ? SexLean::None : sexLean((*it)[3], (*it)[1])) {
+    case SexLean::Girls:
         return mainWindow().girlLeanColor();
-    if (lean < 0)
+    case SexLean::Boys:
         return mainWindow().boyLeanColor();
+    case SexLean::None:
+        break;
+    }
     return {};
 }
 
@@ -226,12 +230,25 @@ void CharacterFilterPage::rebuildGrid()
     std::vector<CharTickBox *> boxes;
     boxes.reserve(size_t(counts.size()));
 
+    // Per character, the candidates of all its stroke counts: what a box without a stroke
+    // number stands for. Counted only when such a box comes up.
+    QHash<QChar, qint32> totals;
+    auto totalOf = [&](QChar c) {
+        if (totals.isEmpty()) {
+            for (qsizetype k = 0; k < counts.size(); ++k)
+                totals[counts.key(k).character] += counts.count(k);
+        }
+        return totals.value(c);
+    };
+
     enum class Group { Quick, Required, Other };
     auto addBox = [&](qsizetype k, Group group) {
         const CharKey key = counts.key(k);
         const QString suffix = engine.strokeSuffix(key.character, key.strokes);
-        // Unticking removes what the label says: the stroke count it shows, or every one.
+        // Unticking removes what the label says: the stroke count it shows, or every one; the
+        // number in brackets counts the candidates that would go.
         const CharKey removal{key.character, suffix.isEmpty() ? 0 : key.strokes};
+        const qint32 count = removal.strokes == 0 ? totalOf(key.character) : counts.count(k);
         const QColor colour = group == Group::Required ? window.blueColor()
                               : group == Group::Other  ? leanColour(key.character)
                                                        : QColor();
@@ -247,8 +264,8 @@ void CharacterFilterPage::rebuildGrid()
             hovered = [this, key] { charKeyHoverHandler(key); };
             break;
         }
-        auto *box = new CharTickBox(look, QString(key.character) + suffix, removal, counts.count(k),
-                                    colour, std::move(hovered), grid);
+        auto *box = new CharTickBox(look, QString(key.character) + suffix, removal, count, colour,
+                                    std::move(hovered), grid);
         boxes.push_back(box);
     };
 

@@ -29,8 +29,9 @@ public:
     // The columns of the grid: one per 60 pixels of the scroller's outer width, at least one so
     // that a very narrow pane still shows its boxes.
     static int columnsForWidth(int outerWidth);
-    // The lean of a character by its last-position ranks (0 = no rank): 1 girls, -1 boys, 0 none.
-    static int sexLean(qint32 girlsLastRank, qint32 boysLastRank);
+    enum class SexLean { None, Girls, Boys };
+    // Which sex's names a character leans to, by its last-position ranks (0 = no rank).
+    static SexLean sexLean(qint32 girlsLastRank, qint32 boysLastRank);
 
     ~CharacterFilterPage() override;
 

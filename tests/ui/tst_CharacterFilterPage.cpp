@@ -316,22 +316,20 @@ void tst_CharacterFilterPage::boxesShowTheirCountsInBrackets()
 {
     PagesFixture f;
     CharacterFilterPage *page = f.show(3);
-    const CharCounts &counts = f.engine().firstCharCounts();
+    // Each box counts the candidates that unticking it would remove.
     for (const CharTickBox *box : page->boxes()) {
-        qint32 sum = 0;
-        for (qsizetype k = 0; k < counts.size(); ++k) {
-            if (counts.key(k).character == box->removalKey().character &&
-                (box->removalKey().strokes == 0 ||
-                 counts.key(k).strokes == box->removalKey().strokes))
-                sum += counts.count(k);
-        }
-        QVERIFY(box->count() > 0);
-        QVERIFY(box->count() <= sum);
+        auto reference = generated(pagesRecord());
+        const qint32 before = reference->selectedCount();
+        reference->removeByFirstChar(box->removalKey().character, box->removalKey().strokes);
+        QCOMPARE(box->count(), before - reference->selectedCount());
         QCOMPARE(box->countText(), QStringLiteral("(%1)").arg(box->count()));
     }
     QCOMPARE(boxLabelled(page, QStringLiteral("文4"))->count(), 3); // 文华 文安 文泉
     QCOMPARE(boxLabelled(page, QStringLiteral("文5"))->count(), 1);
     QCOMPARE(boxLabelled(page, QStringLiteral("★"))->count(), 2);
+    // Both 方 boxes stand for 方 with any stroke count.
+    QCOMPARE(boxLabelled(page, QStringLiteral("方"), 0)->count(), 3);
+    QCOMPARE(boxLabelled(page, QStringLiteral("方"), 1)->count(), 3);
     // The label stays the key's text: the count is not part of it.
     QCOMPARE(boxLabelled(page, QStringLiteral("文4"))->removalKey(), (CharKey{u'文', 4}));
 }
@@ -363,8 +361,7 @@ void tst_CharacterFilterPage::unlabelledStrokeCountRemovesEveryStrokeCount()
     const auto at = std::find(page->boxes().begin(), page->boxes().end(), first);
     QCOMPARE(*(at + 1), second);
     QCOMPARE(first->removalKey(), (CharKey{u'方', 0}));
-    QCOMPARE(first->count(), 2);  // 方华 方安, four strokes
-    QCOMPARE(second->count(), 1); // 方宇, seven strokes
+    QCOMPARE(second->removalKey(), (CharKey{u'方', 0}));
     // The label shows no stroke count, so unticking one box removes 方 with any stroke count,
     // though the other box stays ticked.
     second->setChecked(false);
@@ -449,9 +446,10 @@ void tst_CharacterFilterPage::leanColours()
     QVERIFY(first && last);
     QCOMPARE(leanOf(f, first), lean);
     QCOMPARE(leanOf(f, last), lean);
-    QCOMPARE(CharacterFilterPage::sexLean(girlsLast, boysLast), lean == Lean::Girls  ? 1
-                                                                : lean == Lean::Boys ? -1
-                                                                                     : 0);
+    using S = CharacterFilterPage::SexLean;
+    QCOMPARE(CharacterFilterPage::sexLean(girlsLast, boysLast), lean == Lean::Girls  ? S::Girls
+                                                                : lean == Lean::Boys ? S::Boys
+                                                                                     : S::None);
 }
 
 void tst_CharacterFilterPage::applyRemovesWhatOneRemovalPerBoxWould()
