@@ -119,7 +119,7 @@ void MainWindow::run()
     // Its answer is needed when the pages are built; it is found while the splash shows.
     BrowserProbe::shared().start();
 
-    QTimer::singleShot(100, m_shell, [this] { startupLoad(); });
+    QTimer::singleShot(100, m_shell, [this] { startupLoadTask(); });
 
     QEventLoop loop;
     connect(m_shell, &QObject::destroyed, &loop, &QEventLoop::quit);
@@ -183,7 +183,7 @@ void MainWindow::openShell()
     m_shell->layout()->activate();
 }
 
-void MainWindow::startupLoad()
+void MainWindow::startupLoadTask()
 {
     loadSession();
     if (!m_shell)
