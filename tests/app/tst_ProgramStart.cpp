@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -67,7 +68,8 @@ void grab(QWidget *window, const QString &name)
 // CX_USER_PAUSE_MS when set, to watch the program under a real display).
 class User : public QObject {
 public:
-    User()
+    explicit User(QObject *parent)
+        : QObject(parent)
     {
         m_deadline = QDeadlineTimer(120000);
         m_steps = {
@@ -221,7 +223,7 @@ void startUser()
         return;
     // The availability check is built beside the program, not beside this test.
     BrowserProbe::shared().setCompanion(QStringLiteral(CX_BINARY_DIR "/bin/chengxinge-webcheck"));
-    new User;
+    new User(qApp); // ends with the program's application object
 }
 Q_COREAPP_STARTUP_FUNCTION(startUser)
 
@@ -240,9 +242,14 @@ void tst_ProgramStart::aUserEntersABirthAndClosesTheWindow()
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QString::fromLatin1(childVariable), QStringLiteral("1"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    // No service is reachable, and no name is looked up anywhere: every address fails here.
+    // No service is reachable and no name is looked up: every request of the browser goes to a
+    // proxy on a port of 127.0.0.1 that refuses it.
+    QTcpServer closed;
+    QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
+    const quint16 refused = closed.serverPort();
+    closed.close();
     env.insert(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"),
-               QStringLiteral("--host-resolver-rules=MAP * ~NOTFOUND"));
+               QStringLiteral("--proxy-server=127.0.0.1:%1").arg(refused));
     child.setProcessEnvironment(env);
     child.setWorkingDirectory(folder.path());
     // Arguments of any kind change nothing, the toolkit's own included.
