@@ -150,7 +150,7 @@ void NamingEngine::applyFilters()
     for (qsizetype i = 0; i < n; ++i) {
         const quint8 el = elements[i];
         const bool firstPasses =
-            !(el & CandidateList::TwoChars) || firstAllowed[el & 7] || m_requiredFirst[firstKey[i]];
+            !(el & CandidateList::TWO_CHARS) || firstAllowed[el & 7] || m_requiredFirst[firstKey[i]];
         const bool lastPasses = lastAllowed[(el >> 3) & 7] || m_requiredLast[lastKey[i]];
         if (firstPasses && lastPasses && (m_fullCombination || m_inMainstream.test(i)))
             m_selection.set(i);
@@ -217,7 +217,7 @@ void NamingEngine::setElementAllowed(bool firstPosition, FiveElement element, bo
     if (firstPosition) {
         for (qsizetype i = 0; i < n; ++i) {
             const quint8 el = elements[i];
-            if (!(el & CandidateList::TwoChars) || (el & 7) != e)
+            if (!(el & CandidateList::TWO_CHARS) || (el & 7) != e)
                 continue;
             if (allowed) {
                 if (lastAllowed[(el >> 3) & 7] && (m_fullCombination || m_inMainstream.test(i)))
@@ -232,7 +232,7 @@ void NamingEngine::setElementAllowed(bool firstPosition, FiveElement element, bo
             if (((el >> 3) & 7) != e)
                 continue;
             if (allowed) {
-                const bool firstPasses = !(el & CandidateList::TwoChars) || firstAllowed[el & 7];
+                const bool firstPasses = !(el & CandidateList::TWO_CHARS) || firstAllowed[el & 7];
                 if (firstPasses && (m_fullCombination || m_inMainstream.test(i)))
                     select(i);
             } else if (!m_requiredLast[lastKey[i]]) {

@@ -88,6 +88,11 @@ public:
     // The name-by-name page lowers the count by one per name it deselects.
     void setSelectedCount(qint32 count) { m_selectedCount = count; }
     const CharCounts &firstCharCounts() const { return m_firstCounts; }
+    // The index ranges of the names of one first-position key (numbered as firstCharCounts).
+    std::vector<std::pair<qsizetype, qsizetype>> firstKeyRanges(quint32 keyIndex) const
+    {
+        return m_names.firstKeyRanges(keyIndex);
+    }
     const CharCounts &lastCharCounts() const { return m_lastCounts; }
     const std::deque<BitSet> &selectionHistory() const { return m_selectionHistory; }
     const std::deque<BitSet> &elementHistory() const { return m_elementHistory; }
