@@ -17,21 +17,13 @@
 
 namespace {
 
-const QString factoryEntry = QStringLiteral("出厂版本");
-const QString defaultLabel = QStringLiteral("全家");
-constexpr int recommendedEntries = 20;
+const QString FACTORY_ENTRY = QStringLiteral("出厂版本");
+const QString DEFAULT_LABEL = QStringLiteral("全家");
+constexpr int RECOMMENDED_ENTRIES = 20;
 
 int sexIndexOf(const SettingsRecord &record)
 {
     return record.male ? 0 : 1;
-}
-
-// The file-name part of a "results" entry names a file in "saved" only; a hand-edited line must
-// not reach any other file.
-bool isVersionFileName(const QString &name)
-{
-    return !name.isEmpty() && name != QLatin1String(".") && !name.contains(QLatin1Char('/')) &&
-           !name.contains(QLatin1Char('\\')) && !name.contains(QLatin1String(".."));
 }
 
 bool isTrimmedAway(QChar c)
@@ -68,7 +60,7 @@ NamingEngine::NamingEngine(InputStream *record)
         m_mainstreamNames.insert(name);
         if (const quint64 code = CandidateList::textCode(name))
             mainstreamCodes.insert(code);
-        if (i < recommendedEntries && !recommendedAt.contains(name)) {
+        if (i < RECOMMENDED_ENTRIES && !recommendedAt.contains(name)) {
             recommendedAt.insert(name, m_recommended.size());
             m_recommended.append({name, -1});
         }
@@ -530,8 +522,8 @@ bool NamingEngine::switchLibrary(const BusyRunner &runBusy)
 
 void NamingEngine::loadSavedVersions()
 {
-    m_savedVersions = {factoryEntry};
-    QFile results(QStringLiteral("results"));
+    m_savedVersions = {FACTORY_ENTRY};
+    QFile results(ResultsFile::PATH);
     if (results.open(QIODevice::ReadOnly))
         m_savedVersions += ResultsFile::readLines(results);
     loadVersion(m_savedVersions.constLast());
@@ -540,18 +532,14 @@ void NamingEngine::loadSavedVersions()
 void NamingEngine::loadVersion(const QString &entry)
 {
     std::optional<SavedMasks> masks;
-    if (entry == factoryEntry) {
-        m_currentLabel = defaultLabel;
-    } else {
-        // An entry without a blank names no file: like a missing one.
-        const qsizetype blank = entry.indexOf(QLatin1Char(' '));
-        const QString name = blank < 0 ? QString() : entry.left(blank);
-        if (isVersionFileName(name)) {
-            QFile file(QStringLiteral("saved/") + name);
-            if (file.open(QIODevice::ReadOnly)) {
-                m_currentLabel = entry.mid(blank + 1);
-                masks = SavedVersionFile::read(file);
-            }
+    if (entry == FACTORY_ENTRY) {
+        m_currentLabel = DEFAULT_LABEL;
+    } else if (const std::optional<ResultsFile::Entry> named = ResultsFile::parseEntry(entry)) {
+        // An entry that names no file, or whose file is missing, keeps the label.
+        SavedVersionFile::Loaded loaded = SavedVersionFile::load(named->fileName);
+        if (loaded.opened) {
+            m_currentLabel = named->label;
+            masks = std::move(loaded.masks);
         }
     }
     if (masks) {
@@ -570,15 +558,6 @@ void NamingEngine::loadVersion(const QString &entry)
     m_selectedCount = qint32(m_selection.count());
 }
 
-QString NamingEngine::versionStamp() const
-{
-    const QDateTime now = m_clock();
-    const QDate d = now.date();
-    const QTime t = now.time();
-    return twoDigits(d.month()) + twoDigits(d.day()) + QLatin1Char('-') + twoDigits(t.hour()) +
-           twoDigits(t.minute()) + twoDigits(t.second());
-}
-
 std::optional<QString> NamingEngine::failSave(const QString &why)
 {
     m_lastSaveError = why;
@@ -590,25 +569,29 @@ std::optional<QString> NamingEngine::saveVersion(const LabelPrompt &askLabel)
 {
     m_lastSaveError.clear();
     const std::optional<QString> answer =
-        askLabel ? askLabel(m_currentLabel.value_or(defaultLabel)) : std::nullopt;
+        askLabel ? askLabel(m_currentLabel.value_or(DEFAULT_LABEL)) : std::nullopt;
     if (!answer)
         return std::nullopt;
-    // "results" holds one entry per line: a line break inside a label would split it.
-    QString label = *answer;
-    label.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    const QString label = ResultsFile::storableLabel(*answer);
 
-    const QString stamp = versionStamp();
+    // The stamp of a listed entry stays that entry's, even when its file is gone.
+    QStringList taken;
+    for (const QString &listed : std::as_const(m_savedVersions)) {
+        if (const auto named = ResultsFile::parseEntry(listed))
+            taken.append(named->fileName);
+    }
+    const std::optional<QString> stamp = SavedVersionFile::freeStamp(m_clock(), taken);
+    if (!stamp)
+        return failSave(QStringLiteral("every stamp of a whole day is taken"));
     QString error;
-    if (!ResultsFile::writeFileAtomically(QStringLiteral("saved/") + stamp,
-                                          SavedVersionFile::encode(m_selection, m_elementMask),
-                                          &error))
+    if (!SavedVersionFile::write(*stamp, m_selection, m_elementMask, &error))
         return failSave(error);
-    const QString entry = stamp + QLatin1Char(' ') + label;
-    if (!ResultsFile::appendLine(QStringLiteral("results"), entry, &error))
+    const QString entry = ResultsFile::formatEntry(*stamp, label);
+    if (!ResultsFile::appendLine(ResultsFile::PATH, entry, &error))
         return failSave(error);
     m_savedVersions.append(entry);
     m_dirty = false;
-    return label + stamp;
+    return label + *stamp;
 }
 
 // --- texts ---

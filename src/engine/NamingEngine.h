@@ -174,7 +174,6 @@ private:
     void countGroup(const CandidateList::Group &group, const WordView &bits, int sign);
     void countRow(const CandidateList::Group &group, quint32 row, const WordView &bits, int sign);
     void buildExemptions();
-    QString versionStamp() const;
     std::optional<QString> failSave(const QString &why);
 
     CharInfo m_charInfo;

@@ -1,13 +1,12 @@
 #include "ResultsFile.h"
 
+#include "engine/SavedVersionFile.h"
+
 #include "data/DataErrors.h"
 #include "data/InputStream.h"
 #include "data/LineReader.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -85,28 +84,26 @@ bool appendLine(const QString &path, const QString &line, QString *error)
     return true;
 }
 
-bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error)
+std::optional<Entry> parseEntry(const QString &line)
 {
-    auto fail = [&](const QString &reason) {
-        if (error)
-            *error = reason;
-        return false;
-    };
-    const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder))
-        return fail(QStringLiteral("%1: cannot create the folder %2").arg(path, folder));
+    const qsizetype blank = line.indexOf(QLatin1Char(' '));
+    if (blank < 0)
+        return std::nullopt;
+    Entry entry{line.left(blank), line.mid(blank + 1)};
+    if (!SavedVersionFile::isFileName(entry.fileName))
+        return std::nullopt;
+    return entry;
+}
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(QStringLiteral("%1: %2").arg(path, file.errorString()));
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return fail(QStringLiteral("%1: %2").arg(path, reason));
-    }
-    if (!file.commit())
-        return fail(QStringLiteral("%1: %2").arg(path, file.errorString()));
-    return true;
+QString formatEntry(const QString &stamp, const QString &label)
+{
+    return stamp + QLatin1Char(' ') + label;
+}
+
+QString storableLabel(QString label)
+{
+    return label.replace(QLatin1Char('\r'), QLatin1Char(' '))
+        .replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
 } // namespace ResultsFile

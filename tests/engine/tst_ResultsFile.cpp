@@ -63,10 +63,8 @@ private slots:
     void appendCreatesFileInUtf8();
     void appendFailures_data();
     void appendFailures();
-    void writeFileAtomically_data();
-    void writeFileAtomically();
-    void writeFailures_data();
-    void writeFailures();
+    void entries_data();
+    void entries();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -222,58 +220,39 @@ void tst_ResultsFile::appendFailures()
     QVERIFY(!QFile::exists("results"));
 }
 
-void tst_ResultsFile::writeFileAtomically_data()
+void tst_ResultsFile::entries_data()
 {
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<bool>("existing");
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("new file in existing folder")
-        << "saved/0315-093000" << false << QByteArray("\xAC\xED\x00\x05", 4);
-    QTest::newRow("replaces an existing file") << "saved/0315-093000" << true << QByteArray("new");
-    QTest::newRow("creates the missing folder") << "fresh/0315-093000" << false << QByteArray("x");
-    QTest::newRow("empty content") << "saved/empty" << false << QByteArray();
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("names");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("stamp and label") << "0315-093000 全家" << true << "0315-093000"
+                                     << "全家";
+    QTest::newRow("blanks in the label") << "0315-093000  爸爸 和 妈妈 " << true << "0315-093000"
+                                         << " 爸爸 和 妈妈 ";
+    QTest::newRow("empty label") << "0315-093000 " << true << "0315-093000"
+                                 << "";
+    QTest::newRow("no blank") << "0315-093000" << false << ""
+                              << "";
+    QTest::newRow("blank first") << " label" << false << ""
+                                 << "";
+    QTest::newRow("another folder") << "../results x" << false << ""
+                                    << "";
 }
 
-void tst_ResultsFile::writeFileAtomically()
+void tst_ResultsFile::entries()
 {
-    QFETCH(QString, path);
-    QFETCH(bool, existing);
-    QFETCH(QByteArray, bytes);
-    QVERIFY(QDir().mkdir("saved"));
-    if (existing) {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("a longer old content that must not survive");
-    }
-    QString error;
-    QVERIFY2(ResultsFile::writeFileAtomically(path, bytes, &error), qPrintable(error));
-    QCOMPARE(readAll(path), bytes);
-    // No temporary file is left beside it.
-    QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
-}
-
-void tst_ResultsFile::writeFailures_data()
-{
-    QTest::addColumn<QString>("path");
-    QTest::newRow("parent is a regular file") << "plain/0315-093000";
-    QTest::newRow("ancestor is a regular file") << "plain/saved/0315-093000";
-    QTest::newRow("path is a folder") << "folder";
-}
-
-void tst_ResultsFile::writeFailures()
-{
-    QFETCH(QString, path);
-    QFile plain("plain");
-    QVERIFY(plain.open(QIODevice::WriteOnly));
-    plain.write("keep");
-    plain.close();
-    QVERIFY(QDir().mkdir("folder"));
-
-    QString error;
-    QVERIFY(!ResultsFile::writeFileAtomically(path, "data", &error));
-    QVERIFY(!error.isEmpty());
-    QCOMPARE(readAll("plain"), QByteArray("keep"));
-    QVERIFY(QFileInfo("folder").isDir());
+    QFETCH(QString, line);
+    QFETCH(bool, names);
+    QFETCH(QString, fileName);
+    QFETCH(QString, label);
+    const auto entry = ResultsFile::parseEntry(line);
+    QCOMPARE(entry.has_value(), names);
+    if (!entry)
+        return;
+    QCOMPARE(entry->fileName, fileName);
+    QCOMPARE(entry->label, label);
+    QCOMPARE(ResultsFile::formatEntry(fileName, label), line);
 }
 
 QTEST_GUILESS_MAIN(tst_ResultsFile)

@@ -1,6 +1,9 @@
+#include "TestSupport.h"
+
 #include "engine/SavedVersionFile.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QTest>
 
 Q_DECLARE_METATYPE(BitSet)
@@ -57,6 +60,10 @@ private slots:
     void classVersionIsNotCompared();
     void bytesAfterSecondObjectAreNotRead();
     void hugeWordCountWithFewBytes();
+    void writeReadsBack_data();
+    void writeReadsBack();
+    void writeFailures_data();
+    void writeFailures();
 };
 
 void tst_SavedVersionFile::elementMaskObjectMatchesStoredForm()
@@ -194,6 +201,63 @@ void tst_SavedVersionFile::hugeWordCountWithFewBytes()
     file[4 + 35] = char(0xff);
     file.chop(1 + 10); // end marker and one word
     QVERIFY(!readBytes(file));
+}
+
+void tst_SavedVersionFile::writeReadsBack_data()
+{
+    QTest::addColumn<bool>("folder");
+    QTest::addColumn<bool>("existing");
+    QTest::newRow("new file") << true << false;
+    QTest::newRow("replaces a file of that name") << true << true;
+    QTest::newRow("creates the missing folder") << false << false;
+}
+
+void tst_SavedVersionFile::writeReadsBack()
+{
+    QFETCH(bool, folder);
+    QFETCH(bool, existing);
+    Fixture::WorkFolder work;
+    if (folder)
+        QVERIFY(QDir().mkdir(QStringLiteral("saved")));
+    if (existing)
+        Fixture::writeFile(QStringLiteral("saved/0315-093000"), "a longer old content");
+    const QByteArray file = sampleFile();
+    const auto expected = readBytes(file);
+    QString error;
+    QVERIFY2(SavedVersionFile::write(QStringLiteral("0315-093000"), expected->selection,
+                                     expected->elementMask, &error),
+             qPrintable(error));
+    QCOMPARE(Fixture::readFile(QStringLiteral("saved/0315-093000")), file);
+    const SavedVersionFile::Loaded loaded = SavedVersionFile::load(QStringLiteral("0315-093000"));
+    QVERIFY(loaded.opened && loaded.masks);
+    QCOMPARE(loaded.masks->selection, expected->selection);
+    // No temporary file is left beside it.
+    QCOMPARE(QDir(QStringLiteral("saved")).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+void tst_SavedVersionFile::writeFailures_data()
+{
+    QTest::addColumn<QString>("blocker"); // "file": "saved" is a file; "folder": the name is
+    QTest::newRow("saved is a regular file") << "file";
+    QTest::newRow("the name is a folder") << "folder";
+}
+
+void tst_SavedVersionFile::writeFailures()
+{
+    QFETCH(QString, blocker);
+    Fixture::WorkFolder work;
+    if (blocker == QLatin1String("file"))
+        Fixture::writeFile(QStringLiteral("saved"), "keep");
+    else
+        QVERIFY(QDir().mkpath(QStringLiteral("saved/0315-093000")));
+    QString error;
+    QVERIFY(
+        !SavedVersionFile::write(QStringLiteral("0315-093000"), goldMask(), goldMask(), &error));
+    QVERIFY(error.startsWith(QStringLiteral("saved/0315-093000: ")));
+    if (blocker == QLatin1String("file"))
+        QCOMPARE(Fixture::readFile(QStringLiteral("saved")), QByteArray("keep"));
+    else
+        QVERIFY(QFileInfo(QStringLiteral("saved/0315-093000")).isDir());
 }
 
 QTEST_GUILESS_MAIN(tst_SavedVersionFile)

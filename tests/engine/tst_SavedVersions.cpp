@@ -39,7 +39,9 @@ private slots:
     void withoutResultsTheFactoryVersionIsLoaded();
     void saveWritesFileAndListLine();
     void savedFileFor100NamesIs128Bytes();
-    void twoSavesInOneSecondShareTheFile();
+    void twoSavesInOneSecondKeepBothVersions();
+    void saveTakesTheNextFreeSecond_data();
+    void saveTakesTheNextFreeSecond();
     void labelsComeBackWhole_data();
     void labelsComeBackWhole();
     void cancelledSaveChangesNothing();
@@ -113,24 +115,80 @@ void tst_SavedVersions::savedFileFor100NamesIs128Bytes()
     QCOMPARE(file.mid(4 + 67), maskObject);
 }
 
-void tst_SavedVersions::twoSavesInOneSecondShareTheFile()
+// Two saves within a second, or at the same day and time of another year, would share a file
+// name: the later save takes the next free second instead, so each entry keeps its own version.
+void tst_SavedVersions::twoSavesInOneSecondKeepBothVersions()
 {
     EngineFolder folder;
     const auto e = generated(standardRecord());
     QDateTime now = march15;
     e->setClock([&] { return now; });
     QVERIFY(e->saveVersion(answer(QStringLiteral("妈妈"))));
+    const BitSet first = e->selection();
     e->setElementAllowed(false, E::Gold, false);
     const BitSet second = e->selection();
-    now = march15.addYears(1); // same day and time, another year: the same stamp
-    QVERIFY(e->saveVersion(answer(QStringLiteral("爸爸"))));
+    QCOMPARE(e->saveVersion(answer(QStringLiteral("爸爸"))),
+             std::optional<QString>(QStringLiteral("爸爸0315-093001")));
+    e->setElementAllowed(true, E::Water, false);
+    const BitSet third = e->selection();
+    now = march15.addYears(1);
+    QVERIFY(e->saveVersion(answer(QStringLiteral("奶奶"))));
     QCOMPARE(readFile(QStringLiteral("results")),
-             QStringLiteral("0315-093000 妈妈\n0315-093000 爸爸\n").toUtf8());
-    for (const QString &entry : e->savedVersions().mid(1)) {
+             QStringLiteral("0315-093000 妈妈\n0315-093001 爸爸\n0315-093002 奶奶\n").toUtf8());
+    const QList<BitSet> expected{first, second, third};
+    for (int v = 0; v < 3; ++v) {
         e->loadVersion(factory);
-        e->loadVersion(entry);
-        QCOMPARE(e->selection(), second);
-        QCOMPARE(*e->currentLabel(), entry.mid(12));
+        e->loadVersion(e->savedVersions().at(v + 1));
+        QCOMPARE(e->selection(), expected.at(v));
+    }
+}
+
+void tst_SavedVersions::saveTakesTheNextFreeSecond_data()
+{
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<QStringList>("files"); // in "saved"; "link:" a link to nothing
+    QTest::addColumn<QByteArray>("results");
+    QTest::addColumn<QString>("stamp");
+    QTest::newRow("free") << march15 << QStringList() << QByteArray() << "0315-093000";
+    QTest::newRow("a file of that name")
+        << march15 << QStringList{"0315-093000"} << QByteArray() << "0315-093001";
+    QTest::newRow("two seconds taken")
+        << march15 << QStringList{"0315-093000", "0315-093001"} << QByteArray() << "0315-093002";
+    QTest::newRow("a listed entry whose file is gone")
+        << march15 << QStringList() << QByteArray("0315-093000 gone\n") << "0315-093001";
+    QTest::newRow("a link to nothing")
+        << march15 << QStringList{"link:0315-093000"} << QByteArray() << "0315-093001";
+    QTest::newRow("over midnight into the next year")
+        << QDateTime(QDate(2024, 12, 31), QTime(23, 59, 59)) << QStringList{"1231-235959"}
+        << QByteArray() << "0101-000000";
+}
+
+void tst_SavedVersions::saveTakesTheNextFreeSecond()
+{
+    QFETCH(QDateTime, now);
+    QFETCH(QStringList, files);
+    QFETCH(QByteArray, results);
+    QFETCH(QString, stamp);
+    EngineFolder folder;
+    QDir().mkpath(QStringLiteral("saved"));
+    const QByteArray planted = SavedVersionFile::encode(bits(12, {11}), bits(10, {}));
+    for (const QString &name : files) {
+        if (name.startsWith(QLatin1String("link:")))
+            QVERIFY(QFile::link(QStringLiteral("nowhere"), "saved/" + name.mid(5)));
+        else
+            writeFile("saved/" + name, planted);
+    }
+    if (!results.isEmpty())
+        writeFile(QStringLiteral("results"), results);
+    const auto e = generated(standardRecord());
+    e->setClock([now] { return now; });
+    QCOMPARE(e->saveVersion(answer(QStringLiteral("全家"))),
+             std::optional<QString>(QStringLiteral("全家") + stamp));
+    QCOMPARE(readFile("saved/" + stamp),
+             SavedVersionFile::encode(e->selection(), e->elementMask()));
+    for (const QString &name : files) {
+        if (!name.startsWith(QLatin1String("link:")))
+            QCOMPARE(readFile("saved/" + name), planted);
     }
 }
 
