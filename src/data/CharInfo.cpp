@@ -6,10 +6,6 @@
 #include "FatalDataError.h"
 #include "HeapBytes.h"
 
-namespace {
-const QChar starChar(char16_t(9733));
-} // namespace
-
 QString CharInfo::charNote(QChar c) const
 {
     return charNotes.value(c);
@@ -86,7 +82,8 @@ CharInfo loadCharInfo()
         fatalDataError();
 
     info.charNotes.insert(
-        starChar, QStringLiteral("本软件中该字代表所有单字名，不勾选该字将筛掉所有单字名。"));
-    info.charRanks.insert(starChar, CharRanks{200, 200, 200, 200});
+        SINGLE_NAME_CHAR,
+        QStringLiteral("本软件中该字代表所有单字名，不勾选该字将筛掉所有单字名。"));
+    info.charRanks.insert(SINGLE_NAME_CHAR, CharRanks{200, 200, 200, 200});
     return info;
 }

@@ -8,6 +8,10 @@
 
 #include <array>
 
+// The star: in the character information it explains what it stands for, all one-character
+// names at the first position.
+inline constexpr QChar SINGLE_NAME_CHAR{u'\u2605'};
+
 // Ranks per character: [0] boys first position, [1] boys last, [2] girls first, [3] girls last.
 // 0 means no rank.
 using CharRanks = std::array<qint32, 4>;

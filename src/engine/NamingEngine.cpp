@@ -8,6 +8,7 @@
 #include "data/FatalDataError.h"
 #include "data/HeapBytes.h"
 #include "data/InputStream.h"
+#include "data/TableText.h"
 
 #include <QDebug>
 #include <QFile>
@@ -24,12 +25,6 @@ constexpr int RECOMMENDED_ENTRIES = 20;
 int sexIndexOf(const SettingsRecord &record)
 {
     return record.male ? 0 : 1;
-}
-
-bool isTrimmedAway(QChar c)
-{
-    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\r') ||
-           c == QLatin1Char('\n');
 }
 
 } // namespace
@@ -616,14 +611,7 @@ QString NamingEngine::profileText() const
 
 QString NamingEngine::ellipsize(const QString &text, int limit)
 {
-    if (text.isEmpty())
-        return QString();
-    qsizetype begin = 0, end = text.size();
-    while (begin < end && isTrimmedAway(text.at(begin)))
-        ++begin;
-    while (end > begin && isTrimmedAway(text.at(end - 1)))
-        --end;
-    const QString trimmed = text.mid(begin, end - begin);
+    const QString trimmed = TableText::trimBlanks(text);
     if (trimmed.size() <= limit)
         return trimmed;
     return trimmed.left(qMax(0, limit - 2)) + QStringLiteral("...");

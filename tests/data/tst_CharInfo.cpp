@@ -1,7 +1,6 @@
 #include "FixtureOpener.h"
 
 #include "data/CharInfo.h"
-#include "data/DataWriter.h"
 #include "data/FatalDataError.h"
 #include "data/Packer.h"
 
@@ -13,17 +12,12 @@
 namespace {
 struct FatalRaised {};
 
-const QChar star(char16_t(9733));
+const QChar star = SINGLE_NAME_CHAR;
 const QString starNote = QStringLiteral("本软件中该字代表所有单字名，不勾选该字将筛掉所有单字名。");
 
 QByteArray record(const QString &character, const QString &note, CharRanks ranks)
 {
-    DataWriter w;
-    w.writeText(character);
-    w.writeText(note);
-    for (qint32 r : ranks)
-        w.writeInt32(r);
-    return w.takeBytes();
+    return encodeCharInfo({{character, note, ranks}});
 }
 
 // Three ordinary records: 汐 (its note begins with itself), 铭 and 田.

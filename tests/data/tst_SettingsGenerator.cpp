@@ -144,17 +144,9 @@ void tst_SettingsGenerator::loadingOrder()
 {
     FixtureOpener files;
     serveTables(files);
-    {
-        const QByteArray plainInfo = [] {
-            DataWriter w;
-            w.writeText(QStringLiteral("银"));
-            w.writeText(QStringLiteral("银"));
-            for (int i = 0; i < 4; ++i)
-                w.writeInt32(1);
-            return w.takeBytes();
-        }();
-        files.serve(builtIn("h.db3"), packData(plainInfo));
-    }
+    files.serve(
+        builtIn("h.db3"),
+        packData(encodeCharInfo({{QStringLiteral("银"), QStringLiteral("银"), {1, 1, 1, 1}}})));
     SettingsGenerator generator;
     QCOMPARE(files.opened, QStringList{});
     generator.loadElementTable();

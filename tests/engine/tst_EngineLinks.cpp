@@ -113,7 +113,7 @@ void tst_EngineLinks::testUrl()
     QFETCH(int, index);
     QFETCH(QString, path);
     WorkFolder folder;
-    QList<CharRecord> chars = standardCharRecords();
+    QList<CharInfoRecord> chars = standardCharRecords();
     chars[0].note = note;
     chars[3].note = QStringLiteral("美"); // 华 without a suffix
     writeCharInfo(chars);

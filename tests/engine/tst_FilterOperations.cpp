@@ -150,7 +150,7 @@ void tst_FilterOperations::removals_data()
     QTest::addColumn<QChar>("character");
     QTest::addColumn<int>("strokes");
     QTest::addColumn<QList<qsizetype>>("selected");
-    const QChar star(char16_t(9733));
+    const QChar star = SINGLE_NAME_KEY.character;
     // The record has 12 文安 with 安 at 7 strokes as well: initially 0-9 and 12.
     QTest::newRow("star, any strokes: every one-character name")
         << true << star << 0 << QList<qsizetype>{0, 1, 2, 3, 4, 5, 12};
@@ -196,7 +196,7 @@ void tst_FilterOperations::removalOnEmptySetDoesNothing()
     EngineFolder folder;
     writeFile(QStringLiteral("set.db"), encodeSettings(standardRecord()));
     NamingEngine e; // mainstream library without mainstream names: empty
-    e.removeByFirstChar(QChar(char16_t(9733)), 0);
+    e.removeByFirstChar(SINGLE_NAME_KEY.character, 0);
     e.removeByLastChar(QChar(u'安'), 0);
     QCOMPARE(e.selectedCount(), 0);
     QCOMPARE(e.selectionHistory().size(), size_t(1));
@@ -207,7 +207,7 @@ void tst_FilterOperations::batchRemovalEqualsOneRemovalPerKey_data()
 {
     QTest::addColumn<bool>("first");
     QTest::addColumn<QList<CharKey>>("keys");
-    const QChar star(char16_t(9733));
+    const QChar star = SINGLE_NAME_KEY.character;
     QTest::newRow("none") << true << QList<CharKey>{};
     QTest::newRow("first: star and 文") << true << QList<CharKey>{{star, 0}, {QChar(u'文'), 0}};
     QTest::newRow("first: a key twice, one absent")

@@ -1,29 +1,19 @@
-#include "data/DataChains.h"
-#include "data/DataErrors.h"
+#include "TestSupport.h"
+
+#include "data/CharInfo.h"
 #include "data/ScrambleKey.h"
 
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <zlib.h>
 
 #include <random>
 
+using namespace Fixture;
+
 namespace {
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
 int dbpack(const QStringList &args, QByteArray *err = nullptr)
 {
     QProcess p;
@@ -46,7 +36,7 @@ private slots:
     void badInputFails();
 
 private:
-    QTemporaryDir m_dir;
+    WorkFolder m_dir;
 };
 
 void tst_dbpack::roundTrip_data()
@@ -66,9 +56,8 @@ void tst_dbpack::roundTrip_data()
 void tst_dbpack::roundTrip()
 {
     QFETCH(QByteArray, plain);
-    const QString in = m_dir.filePath("plain"), stored = m_dir.filePath("stored"),
-                  out = m_dir.filePath("out");
-    QVERIFY(writeFile(in, plain));
+    const QString in = "plain", stored = "stored", out = "out";
+    writeFile(in, plain);
     QCOMPARE(dbpack({"pack", in, stored}), 0);
     QCOMPARE(dbpack({"unpack", stored, out}), 0);
     QCOMPARE(readFile(out), plain);
@@ -87,25 +76,20 @@ void tst_dbpack::roundTrip()
     QCOMPARE(inflated, plain);
 }
 
+// The program reads what the tool packs: the stored file as the working folder's "h.db3".
 void tst_dbpack::charInfoRecords()
 {
-    const QString tsv = m_dir.filePath("h.tsv"), stored = m_dir.filePath("h.db3");
-    QVERIFY(writeFile(
-        tsv, QStringLiteral("文\t文：wén\t12\t0\t3\t-1\n\n华\t华：huá\t1\t2\t3\t4\r\n").toUtf8()));
-    QCOMPARE(dbpack({"pack-charinfo", tsv, stored}), 0);
-    ScrambledStream stream(std::make_unique<MemoryInputStream>(readFile(stored)), 4096);
-    DataReader r(stream.plain());
-    QCOMPARE(r.readText(), QStringLiteral("文"));
-    QCOMPARE(r.readText(), QStringLiteral("文：wén"));
-    QCOMPARE(r.readInt32(), 12);
-    QCOMPARE(r.readInt32(), 0);
-    QCOMPARE(r.readInt32(), 3);
-    QCOMPARE(r.readInt32(), -1);
-    QCOMPARE(r.readText(), QStringLiteral("华"));
-    QCOMPARE(r.readText(), QStringLiteral("华：huá"));
-    for (int rank : {1, 2, 3, 4})
-        QCOMPARE(r.readInt32(), rank);
-    QVERIFY_THROWS_EXCEPTION(EndOfDataError, r.readInt32());
+    writeFile("h.tsv",
+              QStringLiteral("文\t文：wén\t12\t0\t3\t-1\n\n华\t华：huá\t1\t2\t3\t4\r\n").toUtf8());
+    QCOMPARE(dbpack({"pack-charinfo", "h.tsv", "h.db3"}), 0);
+    ThrowingFatalError fatal;
+    const CharInfo info = loadCharInfo();
+    QFile::remove("h.db3");
+    QCOMPARE(info.charNotes.size(), 3); // and the star
+    QCOMPARE(info.charNote(QChar(u'文')), QStringLiteral("文：wén"));
+    QCOMPARE(info.charRanks.value(QChar(u'文')), (CharRanks{12, 0, 3, -1}));
+    QCOMPARE(info.charNote(QChar(u'华')), QStringLiteral("华：huá"));
+    QCOMPARE(info.charRanks.value(QChar(u'华')), (CharRanks{1, 2, 3, 4}));
 }
 
 void tst_dbpack::badInputFails_data()
@@ -124,9 +108,9 @@ void tst_dbpack::badInputFails()
 {
     QFETCH(QStringList, args);
     QFETCH(QByteArray, input);
-    const QString in = m_dir.filePath("bad"), out = m_dir.filePath("bad.out");
+    const QString in = "bad", out = "bad.out";
     QFile::remove(out);
-    QVERIFY(writeFile(in, input));
+    writeFile(in, input);
     QByteArray err;
     QCOMPARE(dbpack(args << in << out, &err), 1);
     QVERIFY(err.startsWith("dbpack: "));

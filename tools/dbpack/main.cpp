@@ -3,8 +3,8 @@
 //   dbpack unpack STORED PLAIN        the reverse
 //   dbpack pack-charinfo TSV STORED   character lines (char, explanation, four ranks; tab
 //                                     separated) -> records -> stored form
+#include "data/CharInfo.h"
 #include "data/DataErrors.h"
-#include "data/DataWriter.h"
 #include "data/Packer.h"
 
 #include <QCoreApplication>
@@ -42,7 +42,7 @@ bool writeAll(const QString &path, const QByteArray &bytes)
 // Turns the reviewed text form of the character information into its record form.
 QByteArray charInfoRecords(const QByteArray &tsv, QString &error)
 {
-    DataWriter out;
+    QList<CharInfoRecord> records;
     const QList<QByteArray> lines = tsv.split('\n');
     int number = 0;
     for (QByteArray line : lines) {
@@ -56,8 +56,7 @@ QByteArray charInfoRecords(const QByteArray &tsv, QString &error)
             error = QStringLiteral("line %1: expected 6 tab-separated fields").arg(number);
             return {};
         }
-        out.writeText(fields[0]);
-        out.writeText(fields[1]);
+        CharInfoRecord record{fields[0], fields[1], {}};
         for (int i = 2; i < 6; ++i) {
             bool ok = false;
             const int rank = fields[i].toInt(&ok);
@@ -65,10 +64,11 @@ QByteArray charInfoRecords(const QByteArray &tsv, QString &error)
                 error = QStringLiteral("line %1: rank %2 is not a number").arg(number).arg(i - 1);
                 return {};
             }
-            out.writeInt32(rank);
+            record.ranks[size_t(i - 2)] = rank;
         }
+        records.append(record);
     }
-    return out.takeBytes();
+    return encodeCharInfo(records);
 }
 } // namespace
 
