@@ -32,7 +32,7 @@ QByteArray elementLikePlain()
 
 qint64 readChain(const QByteArray &stored)
 {
-    ScrambledStream stream(std::make_unique<MemoryInputStream>(stored), DataFiles::readAhead);
+    ScrambledStream stream(std::make_unique<MemoryInputStream>(stored), DataFiles::READ_AHEAD);
     DataReader reader(stream.plain());
     qint64 sum = 0;
     try {

@@ -22,10 +22,10 @@ QString CharInfo::strokeSuffix(QChar c, int strokes) const
 qint32 CharInfo::rank(QChar c, int column) const
 {
     if (column < 0 || column > 3)
-        return unranked;
+        return UNRANKED;
     const auto it = charRanks.constFind(c);
     if (it == charRanks.constEnd() || (*it)[size_t(column)] == 0)
-        return unranked;
+        return UNRANKED;
     return (*it)[size_t(column)];
 }
 

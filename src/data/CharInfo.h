@@ -19,7 +19,7 @@ using CharRanks = std::array<qint32, 4>;
 // Every character's explanation and popularity ranks, from "h.db3".
 class CharInfo {
 public:
-    static constexpr qint32 unranked = 100000;
+    static constexpr qint32 UNRANKED = 100000;
 
     QHash<QChar, QString> charNotes;
     QHash<QChar, CharRanks> charRanks;
@@ -28,7 +28,7 @@ public:
     QString charNote(QChar c) const;
     // The stroke count as text when the explanation begins with the character itself, else "".
     QString strokeSuffix(QChar c, int strokes) const;
-    // The rank in one column; no rank (0, or no record) counts as `unranked`.
+    // The rank in one column; no rank (0, or no record) counts as `UNRANKED`.
     qint32 rank(QChar c, int column) const;
 
     // Heap bytes of both tables and the explanations.

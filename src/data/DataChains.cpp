@@ -93,10 +93,10 @@ std::unique_ptr<DataChain> openCharInfoChain()
 {
     const QString local = QStringLiteral("h.db3");
     if (DataFiles::hasWorkingFolderEntry(local)) {
-        auto chain = openDataChain(local, DataFiles::workingFolderReadAhead);
+        auto chain = openDataChain(local, DataFiles::WORKING_FOLDER_READ_AHEAD);
         if (!chain)
             fatalDataError();
         return chain;
     }
-    return openDataChain(DataFiles::builtIn(local), DataFiles::readAhead);
+    return openDataChain(DataFiles::builtIn(local), DataFiles::READ_AHEAD);
 }

@@ -13,12 +13,12 @@
 class ElementTable {
 public:
     // Keys of the years 1940 to 2199; a record outside them has no place and is dropped.
-    static constexpr qint32 keyLimit = 4608 * 260;
+    static constexpr qint32 KEY_LIMIT = 4608 * 260;
 
     // Reads until the end of the data (also inside a record: that record is dropped); the
     // later of two records with one key wins. Any other failure ends the loading with a trace
     // and keeps what was read.
-    void load(const QString &path);
+    static ElementTable load(const QString &path);
 
     // The stored code, or nothing when the table lacks the key.
     std::optional<char> code(qint32 key) const;

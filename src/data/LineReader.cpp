@@ -21,7 +21,7 @@ bool LineReader::fill()
     qint64 n = 0;
     while (n == 0)
         n = m_source.read(m_buffer.data() + old, CHUNK);
-    if (n == InputStream::EndOfData) {
+    if (n == InputStream::END_OF_DATA) {
         m_buffer.resize(old);
         m_atEnd = true;
         return false;

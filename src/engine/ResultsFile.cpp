@@ -22,7 +22,7 @@ public:
         const qint64 n = m_device.read(buffer, count);
         if (n < 0)
             throw DataReadError(m_device.errorString().toStdString());
-        return n == 0 ? EndOfData : n;
+        return n == 0 ? END_OF_DATA : n;
     }
 
 private:

@@ -12,8 +12,8 @@
 namespace {
 struct FatalRaised {};
 
-const QChar star = SINGLE_NAME_CHAR;
-const QString starNote = QStringLiteral("本软件中该字代表所有单字名，不勾选该字将筛掉所有单字名。");
+const QString STAR_NOTE =
+    QStringLiteral("本软件中该字代表所有单字名，不勾选该字将筛掉所有单字名。");
 
 QByteArray record(const QString &character, const QString &note, CharRanks ranks)
 {
@@ -113,8 +113,8 @@ void tst_CharInfo::loadsRecordsAndStar()
     QCOMPARE(info.charNotes.size(), 4);
     QCOMPARE(info.charNote(QChar(u'铭')), QStringLiteral("铭：刻在器物上的文字。"));
     QCOMPARE(info.charRanks.value(QChar(u'汐')), (CharRanks{12, 30, 5, 0}));
-    QCOMPARE(info.charNote(star), starNote);
-    QCOMPARE(info.charRanks.value(star), (CharRanks{200, 200, 200, 200}));
+    QCOMPARE(info.charNote(SINGLE_NAME_CHAR), STAR_NOTE);
+    QCOMPARE(info.charRanks.value(SINGLE_NAME_CHAR), (CharRanks{200, 200, 200, 200}));
     QCOMPARE(info.charNote(QChar(u'无')), QString());
 }
 
@@ -167,14 +167,14 @@ void tst_CharInfo::laterRecordWins()
 
 void tst_CharInfo::starEntryReplacesFile()
 {
-    m_files->serve(":/data/h.db3",
-                   packData(record(QString(star), QString(star) + "x", {1, 2, 3, 4})));
+    m_files->serve(":/data/h.db3", packData(record(QString(SINGLE_NAME_CHAR),
+                                                   QString(SINGLE_NAME_CHAR) + "x", {1, 2, 3, 4})));
     CharInfo info;
     QVERIFY(!loadIsFatal(&info));
     QCOMPARE(info.charNotes.size(), 1);
-    QCOMPARE(info.charNote(star), starNote);
-    QCOMPARE(info.charRanks.value(star), (CharRanks{200, 200, 200, 200}));
-    QCOMPARE(info.strokeSuffix(star, 0), QString());
+    QCOMPARE(info.charNote(SINGLE_NAME_CHAR), STAR_NOTE);
+    QCOMPARE(info.charRanks.value(SINGLE_NAME_CHAR), (CharRanks{200, 200, 200, 200}));
+    QCOMPARE(info.strokeSuffix(SINGLE_NAME_CHAR, 0), QString());
 }
 
 void tst_CharInfo::noCompleteRecordIsFatal_data()
@@ -235,7 +235,7 @@ void tst_CharInfo::strokeSuffix_data()
     QTest::newRow("note begins otherwise") << QStringLiteral("田") << 5 << QString();
     QTest::newRow("empty note") << QStringLiteral("甲") << 5 << QString();
     QTest::newRow("no record") << QStringLiteral("无") << 4 << QString();
-    QTest::newRow("star") << QString(star) << 0 << QString();
+    QTest::newRow("star") << QString(SINGLE_NAME_CHAR) << 0 << QString();
 }
 
 void tst_CharInfo::strokeSuffix()
@@ -257,9 +257,9 @@ void tst_CharInfo::ranks()
     QVERIFY(!loadIsFatal(&info));
     QCOMPARE(info.rank(QChar(u'汐'), 0), 12);
     QCOMPARE(info.rank(QChar(u'汐'), 2), 5);
-    QCOMPARE(info.rank(QChar(u'汐'), 3), CharInfo::unranked); // 0 is no rank
-    QCOMPARE(info.rank(QChar(u'无'), 1), CharInfo::unranked);
-    QCOMPARE(info.rank(star, 1), 200);
+    QCOMPARE(info.rank(QChar(u'汐'), 3), CharInfo::UNRANKED); // 0 is no rank
+    QCOMPARE(info.rank(QChar(u'无'), 1), CharInfo::UNRANKED);
+    QCOMPARE(info.rank(SINGLE_NAME_CHAR, 1), 200);
 }
 
 QTEST_GUILESS_MAIN(tst_CharInfo)

@@ -28,7 +28,7 @@ public:
             return 0;
         if (m_pos >= m_bytes.size()) {
             ++m_readsAtEnd;
-            return EndOfData;
+            return END_OF_DATA;
         }
         const qint64 n = std::min({count, m_piece, qint64(m_bytes.size()) - m_pos});
         memcpy(buffer, m_bytes.constData() + m_pos, size_t(n));
@@ -65,7 +65,7 @@ QByteArray readAllPlain(InputStream &in, qint64 piece)
     std::vector<char> buffer(static_cast<size_t>(piece));
     for (;;) {
         const qint64 n = in.read(buffer.data(), piece);
-        if (n == InputStream::EndOfData)
+        if (n == InputStream::END_OF_DATA)
             return out;
         out.append(buffer.data(), n);
     }
@@ -150,7 +150,7 @@ void tst_DataChain::descramblerPiecesGiveSameContent()
 
     Descrambler byBytes(std::make_unique<PieceStream>(scrambled(plain), 4096));
     QByteArray out;
-    for (int b; (b = byBytes.readByte()) != InputStream::EndOfData;)
+    for (int b; (b = byBytes.readByte()) != InputStream::END_OF_DATA;)
         out.append(char(b));
     QCOMPARE(out, plain);
 }
@@ -175,8 +175,8 @@ void tst_DataChain::endOfDataRepeatsAndKeepsPosition()
     char buf[8];
     QCOMPARE(d.read(buf, 8), qint64(3));
     for (int i = 0; i < 3; ++i) {
-        QCOMPARE(d.read(buf, 8), InputStream::EndOfData);
-        QCOMPARE(d.readByte(), int(InputStream::EndOfData));
+        QCOMPARE(d.read(buf, 8), InputStream::END_OF_DATA);
+        QCOMPARE(d.readByte(), int(InputStream::END_OF_DATA));
         QCOMPARE(d.streamPosition(), quint32(3));
     }
 }
@@ -291,7 +291,7 @@ void tst_DataChain::bytesAfterTheStreamAreNotRead()
     QCOMPARE(readAllPlain(stream.plain(), 100), plain);
     const qint64 consumed = raw->position();
     for (int i = 0; i < 3; ++i)
-        QCOMPARE(stream.plain().read(nullptr, 10), InputStream::EndOfData);
+        QCOMPARE(stream.plain().read(nullptr, 10), InputStream::END_OF_DATA);
     QCOMPARE(raw->position(), consumed);
     QVERIFY(consumed < stored.size());
 }

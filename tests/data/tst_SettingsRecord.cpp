@@ -151,6 +151,7 @@ private slots:
     void init();
     void versions_data();
     void versions();
+    void programVersion();
     void summaries_data();
     void summaries();
     void roundTrip();
@@ -208,6 +209,12 @@ void tst_SettingsRecord::versions()
     SettingsRecord r = sampleRecord();
     r.recordVersion = version;
     QCOMPARE(readIsFatal(encodeSettings(r)), !compatible);
+}
+
+// Records are checked against it and the window shows it; the build takes it from the project.
+void tst_SettingsRecord::programVersion()
+{
+    QCOMPARE(QStringLiteral(CX_PROGRAM_VERSION), QStringLiteral("3.8.6"));
 }
 
 void tst_SettingsRecord::summaries_data()

@@ -16,10 +16,10 @@ QByteArray fromHex(const char *spaced)
 }
 
 // The element mask with Gold allowed at both positions (bits 0 and 5), as stored.
-const char *const kGoldMaskObject =
+const char *const GOLD_MASK_OBJECT =
     "73 72 00 02 62 43 00 00 00 00 00 00 00 01 03 00 01 5B 00 01 61 74 00 04 4C 5B 4A 3B 78 70 "
     "77 04 00 00 00 02 77 08 00 00 00 00 00 00 00 21 77 08 00 00 00 00 00 00 00 00 78";
-const char *const kHeader = "AC ED 00 05";
+const char *const HEADER = "AC ED 00 05";
 
 BitSet goldMask()
 {
@@ -68,15 +68,15 @@ private slots:
 
 void tst_SavedVersionFile::elementMaskObjectMatchesStoredForm()
 {
-    const QByteArray expectedObject = fromHex(kGoldMaskObject);
+    const QByteArray expectedObject = fromHex(GOLD_MASK_OBJECT);
     QCOMPARE(expectedObject.size(), 57);
 
     const QByteArray file = SavedVersionFile::encode(goldMask(), goldMask());
-    QCOMPARE(file.left(4), fromHex(kHeader));
+    QCOMPARE(file.left(4), fromHex(HEADER));
     QCOMPARE(file.mid(4, 57), expectedObject);
     QCOMPARE(file.mid(61), expectedObject); // the second object repeats its description
 
-    const auto read = readBytes(fromHex(kHeader) + expectedObject + expectedObject);
+    const auto read = readBytes(fromHex(HEADER) + expectedObject + expectedObject);
     QVERIFY(read);
     QCOMPARE(read->elementMask, goldMask());
     QCOMPARE(read->elementMask.wordCount(), 2);
@@ -194,7 +194,7 @@ void tst_SavedVersionFile::bytesAfterSecondObjectAreNotRead()
 void tst_SavedVersionFile::hugeWordCountWithFewBytes()
 {
     // 2^31 - 1 words announced, one word present: must fail without taking that memory.
-    QByteArray file = fromHex(kHeader) + fromHex(kGoldMaskObject);
+    QByteArray file = fromHex(HEADER) + fromHex(GOLD_MASK_OBJECT);
     file[4 + 32] = 0x7f;
     file[4 + 33] = char(0xff);
     file[4 + 34] = char(0xff);

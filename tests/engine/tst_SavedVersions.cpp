@@ -11,8 +11,8 @@ using E = FiveElement;
 
 namespace {
 
-const QString factory = QStringLiteral("出厂版本");
-const QDateTime march15(QDate(2024, 3, 15), QTime(9, 30, 0));
+const QString FACTORY = QStringLiteral("出厂版本");
+const QDateTime MARCH_15(QDate(2024, 3, 15), QTime(9, 30, 0));
 
 NamingEngine::LabelPrompt answer(const QString &label, QString *proposed = nullptr)
 {
@@ -62,10 +62,10 @@ void tst_SavedVersions::withoutResultsTheFactoryVersionIsLoaded()
 {
     EngineFolder folder;
     const auto e = generated(standardRecord());
-    QCOMPARE(e->savedVersions(), QStringList{factory});
+    QCOMPARE(e->savedVersions(), QStringList{FACTORY});
     QCOMPARE(e->currentLabel(), std::optional<QString>(QStringLiteral("全家")));
     QString proposed;
-    e->setClock([] { return march15; });
+    e->setClock([] { return MARCH_15; });
     QVERIFY(e->saveVersion(answer(QStringLiteral("x"), &proposed)));
     QCOMPARE(proposed, QStringLiteral("全家"));
 }
@@ -75,7 +75,7 @@ void tst_SavedVersions::saveWritesFileAndListLine()
     EngineFolder folder;
     QVERIFY(!QDir(QStringLiteral("saved")).exists()); // a fresh working folder
     const auto e = generated(standardRecord());
-    e->setClock([] { return march15; });
+    e->setClock([] { return MARCH_15; });
     e->setElementAllowed(true, E::Water, false);
     QVERIFY(e->dirty());
     const auto result = e->saveVersion(answer(QStringLiteral("全家")));
@@ -85,7 +85,7 @@ void tst_SavedVersions::saveWritesFileAndListLine()
     QCOMPARE(QDir(QStringLiteral("saved")).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("0315-093000")});
     QCOMPARE(readFile(QStringLiteral("results")), QStringLiteral("0315-093000 全家\n").toUtf8());
-    QCOMPARE(e->savedVersions(), (QStringList{factory, QStringLiteral("0315-093000 全家")}));
+    QCOMPARE(e->savedVersions(), (QStringList{FACTORY, QStringLiteral("0315-093000 全家")}));
     QVERIFY(!e->dirty());
     QVERIFY(e->lastSaveError().isEmpty());
     // Saving does not change the loaded version's label.
@@ -101,7 +101,7 @@ void tst_SavedVersions::savedFileFor100NamesIs128Bytes()
                              QStringLiteral("甲乙丙丁戊己庚辛壬癸"))};
     const auto e = generated(r);
     QCOMPARE(e->givenNames().size(), 100);
-    e->setClock([] { return march15; });
+    e->setClock([] { return MARCH_15; });
     QVERIFY(e->saveVersion(answer(QStringLiteral("全家"))));
     const QByteArray file = readFile(QStringLiteral("saved/0315-093000"));
     QCOMPARE(file.size(), 128);
@@ -121,7 +121,7 @@ void tst_SavedVersions::twoSavesInOneSecondKeepBothVersions()
 {
     EngineFolder folder;
     const auto e = generated(standardRecord());
-    QDateTime now = march15;
+    QDateTime now = MARCH_15;
     e->setClock([&] { return now; });
     QVERIFY(e->saveVersion(answer(QStringLiteral("妈妈"))));
     const BitSet first = e->selection();
@@ -131,13 +131,13 @@ void tst_SavedVersions::twoSavesInOneSecondKeepBothVersions()
              std::optional<QString>(QStringLiteral("爸爸0315-093001")));
     e->setElementAllowed(true, E::Water, false);
     const BitSet third = e->selection();
-    now = march15.addYears(1);
+    now = MARCH_15.addYears(1);
     QVERIFY(e->saveVersion(answer(QStringLiteral("奶奶"))));
     QCOMPARE(readFile(QStringLiteral("results")),
              QStringLiteral("0315-093000 妈妈\n0315-093001 爸爸\n0315-093002 奶奶\n").toUtf8());
     const QList<BitSet> expected{first, second, third};
     for (int v = 0; v < 3; ++v) {
-        e->loadVersion(factory);
+        e->loadVersion(FACTORY);
         e->loadVersion(e->savedVersions().at(v + 1));
         QCOMPARE(e->selection(), expected.at(v));
     }
@@ -149,15 +149,15 @@ void tst_SavedVersions::saveTakesTheNextFreeSecond_data()
     QTest::addColumn<QStringList>("files"); // in "saved"; "link:" a link to nothing
     QTest::addColumn<QByteArray>("results");
     QTest::addColumn<QString>("stamp");
-    QTest::newRow("free") << march15 << QStringList() << QByteArray() << "0315-093000";
+    QTest::newRow("free") << MARCH_15 << QStringList() << QByteArray() << "0315-093000";
     QTest::newRow("a file of that name")
-        << march15 << QStringList{"0315-093000"} << QByteArray() << "0315-093001";
+        << MARCH_15 << QStringList{"0315-093000"} << QByteArray() << "0315-093001";
     QTest::newRow("two seconds taken")
-        << march15 << QStringList{"0315-093000", "0315-093001"} << QByteArray() << "0315-093002";
+        << MARCH_15 << QStringList{"0315-093000", "0315-093001"} << QByteArray() << "0315-093002";
     QTest::newRow("a listed entry whose file is gone")
-        << march15 << QStringList() << QByteArray("0315-093000 gone\n") << "0315-093001";
+        << MARCH_15 << QStringList() << QByteArray("0315-093000 gone\n") << "0315-093001";
     QTest::newRow("a link to nothing")
-        << march15 << QStringList{"link:0315-093000"} << QByteArray() << "0315-093001";
+        << MARCH_15 << QStringList{"link:0315-093000"} << QByteArray() << "0315-093001";
     QTest::newRow("over midnight into the next year")
         << QDateTime(QDate(2024, 12, 31), QTime(23, 59, 59)) << QStringList{"1231-235959"}
         << QByteArray() << "0101-000000";
@@ -210,7 +210,7 @@ void tst_SavedVersions::labelsComeBackWhole()
     EngineFolder folder;
     {
         const auto e = generated(standardRecord());
-        e->setClock([] { return march15; });
+        e->setClock([] { return MARCH_15; });
         QCOMPARE(e->saveVersion(answer(label)), std::optional<QString>(stored + "0315-093000"));
     }
     QCOMPARE(readFile(QStringLiteral("results")), ("0315-093000 " + stored + "\n").toUtf8());
@@ -238,7 +238,7 @@ void tst_SavedVersions::failedSaveReportsItsReason()
     EngineFolder folder;
     writeFile(QStringLiteral("saved"), "not a folder");
     const auto e = generated(standardRecord());
-    e->setClock([] { return march15; });
+    e->setClock([] { return MARCH_15; });
     e->setElementAllowed(true, E::Gold, false);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("saving a version failed"));
     QVERIFY(!e->saveVersion(answer(QStringLiteral("全家"))));
@@ -263,7 +263,7 @@ void tst_SavedVersions::constructionLoadsTheNewestVersion()
     writeFile(QStringLiteral("results"), "0101-000000 old\n0102-000000 new label\n");
     const auto e = generated(standardRecord());
     QCOMPARE(e->savedVersions(),
-             (QStringList{factory, "0101-000000 old", "0102-000000 new label"}));
+             (QStringList{FACTORY, "0101-000000 old", "0102-000000 new label"}));
     QCOMPARE(e->selection(), newer);
     QCOMPARE(e->elementMask(), mask);
     QCOMPARE(e->currentLabel(), std::optional<QString>(QStringLiteral("new label")));
@@ -279,9 +279,9 @@ void tst_SavedVersions::newestFileMissingAtConstruction()
     writeFile(QStringLiteral("results"), "0101-000000 gone\n");
     const auto e = generated(standardRecord());
     QVERIFY(!e->currentLabel().has_value());
-    QCOMPARE(e->selectedCount(), 10); // factory defaults
+    QCOMPARE(e->selectedCount(), 10); // FACTORY defaults
     QString proposed;
-    e->setClock([] { return march15; });
+    e->setClock([] { return MARCH_15; });
     QVERIFY(e->saveVersion(answer(QStringLiteral("x"), &proposed)));
     QCOMPARE(proposed, QStringLiteral("全家"));
 }
@@ -341,7 +341,7 @@ void tst_SavedVersions::entriesThatNameNoSavedFile_data()
         << QChar(0xFEFF) + QStringLiteral("0315-093000 label");
 }
 
-// Treated like an entry whose file is missing: previous label, factory defaults, and no file
+// Treated like an entry whose file is missing: previous label, FACTORY defaults, and no file
 // outside "saved" is read.
 void tst_SavedVersions::entriesThatNameNoSavedFile()
 {
@@ -381,7 +381,7 @@ void tst_SavedVersions::loadKeepsTheLibraryAndEmptiesTheHistory()
 {
     EngineFolder folder;
     const auto e = generated(standardRecord());
-    e->setClock([] { return march15; });
+    e->setClock([] { return MARCH_15; });
     e->setElementAllowed(true, E::Water, false);
     const BitSet saved = e->selection();
     QVERIFY(e->saveVersion(answer(QStringLiteral("全家"))));
@@ -394,8 +394,8 @@ void tst_SavedVersions::loadKeepsTheLibraryAndEmptiesTheHistory()
     QCOMPARE(e->selectionHistory().size(), size_t(1));
     e->undo();
     QCOMPARE(e->selection(), saved);
-    // The factory version under the active library: no mainstream names, nothing selected.
-    e->loadVersion(factory);
+    // The FACTORY version under the active library: no mainstream names, nothing selected.
+    e->loadVersion(FACTORY);
     QCOMPARE(e->selectedCount(), 0);
     QCOMPARE(*e->currentLabel(), QStringLiteral("全家"));
 }
@@ -404,7 +404,7 @@ void tst_SavedVersions::undoAfterSaveKeepsDirtyFalse()
 {
     EngineFolder folder;
     const auto e = generated(standardRecord());
-    e->setClock([] { return march15; });
+    e->setClock([] { return MARCH_15; });
     const BitSet before = e->selection();
     e->setElementAllowed(true, E::Gold, false);
     QVERIFY(e->saveVersion(answer(QStringLiteral("全家"))));
@@ -419,7 +419,7 @@ void tst_SavedVersions::resultsWithCarriageReturns()
     EngineFolder folder;
     writeFile(QStringLiteral("results"), "0101-000000 a\r\n0102-000000 b c\r\n\r0103-000000 d");
     const auto e = generated(standardRecord());
-    QCOMPARE(e->savedVersions(), (QStringList{factory, "0101-000000 a", "0102-000000 b c",
+    QCOMPARE(e->savedVersions(), (QStringList{FACTORY, "0101-000000 a", "0102-000000 b c",
                                               QString(), "0103-000000 d"}));
 }
 
