@@ -2,6 +2,7 @@
 
 #include "DataChains.h"
 #include "DataErrors.h"
+#include "DataWriter.h"
 #include "FatalDataError.h"
 
 #include <QtDebug>
@@ -35,6 +36,16 @@ void ElementTable::store(qint32 key, char code)
     slot = code;
     if (code == 0)
         --m_entries;
+}
+
+QByteArray ElementTable::encode(const std::vector<std::pair<qint32, char>> &records)
+{
+    DataWriter out;
+    for (const auto &[key, code] : records) {
+        out.writeInt32(key);
+        out.writeByte(qint8(code));
+    }
+    return out.takeBytes();
 }
 
 ElementTable ElementTable::load(const QString &path)

@@ -2,9 +2,11 @@
 
 #include "FiveElement.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 // The favoured element per birth date and double-hour, from "c.db3": records of a 32-bit key
@@ -19,6 +21,8 @@ public:
     // later of two records with one key wins. Any other failure ends the loading with a trace
     // and keeps what was read.
     static ElementTable load(const QString &path);
+    // The plain content that load reads back: one 5-byte record per (key, code), in order.
+    static QByteArray encode(const std::vector<std::pair<qint32, char>> &records);
 
     // The stored code, or nothing when the table lacks the key.
     std::optional<char> code(qint32 key) const;

@@ -1,16 +1,15 @@
 #include "FixtureOpener.h"
+#include "TestSupport.h"
 
 #include "data/CharInfo.h"
-#include "data/FatalDataError.h"
 #include "data/Packer.h"
 
 #include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
+using namespace Fixture;
+
 namespace {
-struct FatalRaised {};
 
 const QString STAR_NOTE =
     QStringLiteral("本软件中该字代表所有单字名，不勾选该字将筛掉所有单字名。");
@@ -30,29 +29,17 @@ QByteArray threeRecords()
 
 bool loadIsFatal(CharInfo *out = nullptr)
 {
-    try {
+    return isFatal([&] {
         CharInfo info = loadCharInfo();
         if (out)
             *out = info;
-        return false;
-    } catch (const FatalRaised &) {
-        return true;
-    }
-}
-
-void writeFile(const QString &name, const QByteArray &bytes)
-{
-    QFile f(name);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
+    });
 }
 } // namespace
 
 class tst_CharInfo : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
     void loadsRecordsAndStar();
@@ -70,28 +57,13 @@ private slots:
     void ranks();
 
 private:
-    FatalDataErrorHandler m_previous;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_oldDir;
+    std::unique_ptr<WorkFolder> m_folder;
     std::unique_ptr<FixtureOpener> m_files;
 };
 
-void tst_CharInfo::initTestCase()
-{
-    m_previous = setFatalDataErrorHandler([] { throw FatalRaised{}; });
-    m_oldDir = QDir::currentPath();
-}
-
-void tst_CharInfo::cleanupTestCase()
-{
-    setFatalDataErrorHandler(m_previous);
-}
-
 void tst_CharInfo::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    QVERIFY(QDir::setCurrent(m_dir->path()));
+    m_folder = std::make_unique<WorkFolder>();
     m_files = std::make_unique<FixtureOpener>();
     QTest::failOnWarning(QRegularExpression(".*"));
 }
@@ -99,8 +71,7 @@ void tst_CharInfo::init()
 void tst_CharInfo::cleanup()
 {
     m_files.reset();
-    QDir::setCurrent(m_oldDir);
-    m_dir.reset();
+    m_folder.reset();
 }
 
 void tst_CharInfo::loadsRecordsAndStar()

@@ -4,24 +4,15 @@
 #include "data/Packer.h"
 
 #include "FixtureOpener.h"
+#include "TestSupport.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 
-namespace {
-struct FatalRaised {};
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-} // namespace
+using namespace Fixture;
 
 class tst_DataFiles : public QObject {
     Q_OBJECT
@@ -38,23 +29,17 @@ private slots:
     void fatalErrorEndsTheProcess();
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_oldDir;
+    std::unique_ptr<WorkFolder> m_folder;
 };
 
 void tst_DataFiles::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_oldDir = QDir::currentPath();
-    QDir::setCurrent(m_dir->path());
-    setFatalDataErrorHandler([] { throw FatalRaised{}; });
+    m_folder = std::make_unique<WorkFolder>();
 }
 
 void tst_DataFiles::cleanup()
 {
-    setFatalDataErrorHandler({});
-    QDir::setCurrent(m_oldDir);
-    m_dir.reset();
+    m_folder.reset();
 }
 
 void tst_DataFiles::workingFolderCharInfoComesFirst()
@@ -96,7 +81,7 @@ void tst_DataFiles::unopenableWorkingFolderCharInfoIsFatal()
     QVERIFY(DataFiles::hasWorkingFolderEntry(QStringLiteral("h.db3")));
     FixtureOpener opener;
     opener.serve(QStringLiteral(":/data/h.db3"), packData("built-in"));
-    QVERIFY_THROWS_EXCEPTION(FatalRaised, openCharInfoChain());
+    QVERIFY(isFatal([] { openCharInfoChain(); }));
     QCOMPARE(opener.opened, QStringList{QStringLiteral("h.db3")});
 }
 

@@ -1,34 +1,21 @@
 #include "FixtureOpener.h"
+#include "TestSupport.h"
 
-#include "data/DataWriter.h"
 #include "data/ElementTable.h"
-#include "data/FatalDataError.h"
 #include "data/Packer.h"
 
 #include <QRegularExpression>
 #include <QTest>
 
 namespace {
-struct FatalRaised {};
 
 const QString PATH = QStringLiteral(":/data/c.db3");
 
-QByteArray records(const QList<QPair<qint32, char>> &entries)
-{
-    DataWriter w;
-    for (const auto &[key, code] : entries) {
-        w.writeInt32(key);
-        w.writeByte(qint8(code));
-    }
-    return w.takeBytes();
-}
 } // namespace
 
 class tst_ElementTable : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void init();
     void keys_data();
     void keys();
@@ -43,18 +30,8 @@ private slots:
     void missingOrBadEntryIsFatal();
 
 private:
-    FatalDataErrorHandler m_previous;
+    Fixture::ThrowingFatalError m_fatal;
 };
-
-void tst_ElementTable::initTestCase()
-{
-    m_previous = setFatalDataErrorHandler([] { throw FatalRaised{}; });
-}
-
-void tst_ElementTable::cleanupTestCase()
-{
-    setFatalDataErrorHandler(m_previous);
-}
 
 void tst_ElementTable::init()
 {
@@ -123,7 +100,8 @@ void tst_ElementTable::codes()
 void tst_ElementTable::laterRecordWins()
 {
     FixtureOpener files;
-    files.serve(PATH, packData(records({{232060, '0'}, {232056, '1'}, {232060, 'c'}})));
+    files.serve(PATH,
+                packData(ElementTable::encode({{232060, '0'}, {232056, '1'}, {232060, 'c'}})));
     const ElementTable table = ElementTable::load(PATH);
     QCOMPARE(table.code(232060), std::optional<char>('c'));
     QCOMPARE(table.code(232056), std::optional<char>('1'));
@@ -133,7 +111,7 @@ void tst_ElementTable::laterRecordWins()
 
 void tst_ElementTable::cutRecordIsTheNormalEnd()
 {
-    const QByteArray plain = records({{10, '0'}, {20, '1'}, {30, '2'}});
+    const QByteArray plain = ElementTable::encode({{10, '0'}, {20, '1'}, {30, '2'}});
     for (int cut = 1; cut <= 5; ++cut) {
         FixtureOpener files;
         files.serve(PATH, packData(plain.left(plain.size() - cut)));
@@ -147,10 +125,10 @@ void tst_ElementTable::cutRecordIsTheNormalEnd()
 void tst_ElementTable::readFailureKeepsEntries()
 {
     // Enough records that the inflater hands over whole records before the damage.
-    QList<QPair<qint32, char>> entries;
+    std::vector<std::pair<qint32, char>> entries;
     for (qint32 key = 0; key < 40000; ++key)
-        entries.append({key, char('0' + key % 10)});
-    QByteArray stored = packData(records(entries));
+        entries.push_back({key, char('0' + key % 10)});
+    QByteArray stored = packData(ElementTable::encode(entries));
     stored[stored.size() - 40] = char(stored[stored.size() - 40] ^ 0x55);
     FixtureOpener files;
     files.serve(PATH, stored);
@@ -169,10 +147,10 @@ void tst_ElementTable::readFailureKeepsEntries()
 void tst_ElementTable::keysOutsideTheArrayDropped()
 {
     FixtureOpener files;
-    files.serve(PATH, packData(records({{-1, '0'},
-                                        {ElementTable::KEY_LIMIT, '1'},
-                                        {0x7fffffff, '2'},
-                                        {ElementTable::KEY_LIMIT - 1, '3'}})));
+    files.serve(PATH, packData(ElementTable::encode({{-1, '0'},
+                                                     {ElementTable::KEY_LIMIT, '1'},
+                                                     {0x7fffffff, '2'},
+                                                     {ElementTable::KEY_LIMIT - 1, '3'}})));
     const ElementTable table = ElementTable::load(PATH);
     QCOMPARE(table.entryCount(), 1);
     QCOMPARE(table.code(ElementTable::KEY_LIMIT - 1), std::optional<char>('3'));
@@ -183,12 +161,12 @@ void tst_ElementTable::keysOutsideTheArrayDropped()
 void tst_ElementTable::favouredElement()
 {
     FixtureOpener files;
-    files.serve(PATH, packData(records({{232060, 'c'},
-                                        {232056, '7'},
-                                        {350220, '5'},
-                                        {94272, 'e'},
-                                        {232061, '1'},
-                                        {232062, '3'}})));
+    files.serve(PATH, packData(ElementTable::encode({{232060, 'c'},
+                                                     {232056, '7'},
+                                                     {350220, '5'},
+                                                     {94272, 'e'},
+                                                     {232061, '1'},
+                                                     {232062, '3'}})));
     const ElementTable table = ElementTable::load(PATH);
     QCOMPARE(table.favouredElement(1990, 5, 10, 8), QStringLiteral("水"));
     QCOMPARE(table.favouredElement(1990, 5, 9, 23), QStringLiteral("水"));
@@ -211,10 +189,11 @@ void tst_ElementTable::missingOrBadEntryIsFatal()
     QFETCH(int, hour);
     FixtureOpener files;
     const int base = 12 * 10 + 384 * 4 + 4608 * 50;
-    files.serve(PATH, packData(records({{base + 8, 'f'}, {base + 9, char(0)}})));
+    files.serve(PATH, packData(ElementTable::encode({{base + 8, 'f'}, {base + 9, char(0)}})));
     const ElementTable table = ElementTable::load(PATH);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^c.db3: no favoured element"));
-    QVERIFY_THROWS_EXCEPTION(FatalRaised, table.favouredElement(1990, 5, 10, hour));
+    QVERIFY_THROWS_EXCEPTION(Fixture::FatalDataErrorThrown,
+                             table.favouredElement(1990, 5, 10, hour));
 }
 
 QTEST_GUILESS_MAIN(tst_ElementTable)

@@ -44,9 +44,6 @@ private slots:
     void reviewAddressesDifferOnlyInTheNumber();
     void pageAddresses();
     void prefixesUseTheEncodedChannel();
-    void baziCodes_data();
-    void baziCodes();
-    void hex4_data();
     void hex4();
 };
 
@@ -201,48 +198,10 @@ void tst_EngineLinks::prefixesUseTheEncodedChannel()
     QVERIFY(e->baziUrl().startsWith(e->baziPrefix()));
 }
 
-void tst_EngineLinks::baziCodes_data()
-{
-    QTest::addColumn<QString>("summary");
-    QTest::addColumn<QString>("code");
-    QTest::newRow("Gold") << "八字喜金"
-                          << "91d1";
-    QTest::newRow("Wood") << "八字喜木"
-                          << "6728";
-    QTest::newRow("Water") << "八字喜水"
-                           << "6c34";
-    QTest::newRow("Fire") << "八字喜火"
-                          << "706b";
-    QTest::newRow("Earth") << "八字喜土"
-                           << "571f";
-}
-
-void tst_EngineLinks::baziCodes()
-{
-    QFETCH(QString, summary);
-    QFETCH(QString, code);
-    EngineFolder folder;
-    SettingsRecord r = standardRecord();
-    r.baziSummary = summary;
-    const auto e = generated(r);
-    QCOMPARE(e->baziUrl(), BASE + "/clientbazi/pqd/$" + code);
-}
-
-void tst_EngineLinks::hex4_data()
-{
-    QTest::addColumn<QChar>("c");
-    QTest::addColumn<QString>("hex");
-    QTest::newRow("star") << QChar(char16_t(9733)) << "2605";
-    QTest::newRow("lower case") << QChar(u'水') << "6c34";
-    QTest::newRow("leading zeros") << QChar(u'A') << "0041";
-    QTest::newRow("below 0x1000") << QChar(char16_t(0x0fff)) << "0fff";
-}
-
+// The codes themselves are tested with the service links; this is the engine's way to them.
 void tst_EngineLinks::hex4()
 {
-    QFETCH(QChar, c);
-    QFETCH(QString, hex);
-    QCOMPARE(NamingEngine::hex4(c), hex);
+    QCOMPARE(NamingEngine::hex4(QChar(u'水')), QStringLiteral("6c34"));
 }
 
 QTEST_GUILESS_MAIN(tst_EngineLinks)

@@ -1,10 +1,13 @@
+#include "TestSupport.h"
+
 #include "engine/ResultsFile.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
+
+using namespace Fixture;
 
 namespace {
 
@@ -41,12 +44,6 @@ private:
     qint64 m_pos = 0;
 };
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<cannot open>");
-}
-
 } // namespace
 
 class tst_ResultsFile : public QObject {
@@ -67,14 +64,13 @@ private slots:
     void entries();
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<WorkFolder> m_folder;
 };
 
 void tst_ResultsFile::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    QVERIFY(QDir::setCurrent(m_dir->path()));
+    m_folder.reset(); // back to the previous folder before the next one is made
+    m_folder = std::make_unique<WorkFolder>();
 }
 
 void tst_ResultsFile::readLines_data()
@@ -169,15 +165,12 @@ void tst_ResultsFile::appendLine()
 {
     QFETCH(QByteArray, before);
     QFETCH(QByteArray, after);
-    if (!before.isEmpty()) {
-        QFile f("results");
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(before);
-    }
+    if (!before.isEmpty())
+        writeFile("results", before);
     QString error;
     QVERIFY(ResultsFile::appendLine("results", QStringLiteral("0315-093000 全家"), &error));
     QVERIFY(error.isEmpty());
-    QCOMPARE(readAll("results"), after);
+    QCOMPARE(readFile("results"), after);
 }
 
 void tst_ResultsFile::appendCreatesFileInUtf8()
@@ -209,9 +202,7 @@ void tst_ResultsFile::appendFailures()
 {
     QFETCH(QString, path);
     QFETCH(QString, line);
-    QFile plain("plain");
-    QVERIFY(plain.open(QIODevice::WriteOnly));
-    plain.close();
+    writeFile("plain", QByteArray());
     QVERIFY(QDir().mkdir("folder"));
 
     QString error;

@@ -16,12 +16,17 @@ namespace Fixture {
 
 struct FatalDataErrorThrown {};
 
-// Makes the fatal data error throw while alive.
+// Makes the fatal data error throw while alive, after the handler given (the window's message
+// box, say) has run.
 class ThrowingFatalError {
 public:
-    ThrowingFatalError()
+    explicit ThrowingFatalError(FatalDataErrorHandler first = {})
     {
-        m_previous = setFatalDataErrorHandler([] { throw FatalDataErrorThrown{}; });
+        m_previous = setFatalDataErrorHandler([first = std::move(first)] {
+            if (first)
+                first();
+            throw FatalDataErrorThrown{};
+        });
     }
     ~ThrowingFatalError() { setFatalDataErrorHandler(m_previous); }
     ThrowingFatalError(const ThrowingFatalError &) = delete;
@@ -55,6 +60,18 @@ inline void writeFile(const QString &path, const QByteArray &bytes)
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(f.write(bytes), bytes.size());
+}
+
+// Whether running f ends in the fatal data error.
+template <typename F> bool isFatal(F &&f)
+{
+    ThrowingFatalError fatal;
+    try {
+        f();
+    } catch (const FatalDataErrorThrown &) {
+        return true;
+    }
+    return false;
 }
 
 inline QByteArray readFile(const QString &path)

@@ -1,6 +1,7 @@
+#include "TestSupport.h"
+
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 
 class tst_ElementsSubcommands : public QObject {
@@ -20,7 +21,7 @@ private:
         QByteArray err;
     };
     static Result run(const QStringList &args, const QByteArray &input = {});
-    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<Fixture::WorkFolder> m_folder;
 };
 
 tst_ElementsSubcommands::Result tst_ElementsSubcommands::run(const QStringList &args,
@@ -39,9 +40,8 @@ tst_ElementsSubcommands::Result tst_ElementsSubcommands::run(const QStringList &
 
 void tst_ElementsSubcommands::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    QDir::setCurrent(m_dir->path());
+    m_folder.reset(); // back to the previous folder before the next one is made
+    m_folder = std::make_unique<Fixture::WorkFolder>();
 }
 
 void tst_ElementsSubcommands::elementsTwiceGiveTheSameBytes()
