@@ -160,6 +160,20 @@ private:
     bool m_last[5];
 };
 
+// Calls f with every key number of a position that one of the removed (character, strokes) keys
+// matches (strokes 0 matching any) and that some current candidate still has.
+template <typename KeysOf, typename F>
+void forEachRemovedKey(const std::vector<CharKey> &removed, const std::vector<CharKey> &keys,
+                       const CharCounts &counts, KeysOf keysOf, F f)
+{
+    for (const CharKey &key : removed) {
+        for (quint32 k : keysOf(key.character)) {
+            if ((key.strokes == 0 || keys[k].strokes == key.strokes) && counts.count(k) > 0)
+                f(k);
+        }
+    }
+}
+
 // Sets the bits [begin, end).
 void setRange(BitSet &set, qsizetype begin, qsizetype end)
 {
@@ -404,11 +418,10 @@ CX_POPCNT_CLONES void NamingEngine::removeByFirstChars(const std::vector<CharKey
         return;
     // A name matches through its key at the position; a key's names are whole group rows. At
     // the first position the star's key (★, 0) is that of every one-character name.
-    for (const CharKey &key : removed) {
-        for (quint32 k : m_names.firstKeysOf(key.character)) {
-            if ((key.strokes != 0 && m_names.firstKeys()[k].strokes != key.strokes) ||
-                m_firstCounts.count(k) == 0)
-                continue;
+    forEachRemovedKey(
+        removed, m_names.firstKeys(), m_firstCounts,
+        [&](QChar c) { return m_names.firstKeysOf(c); },
+        [&](quint32 k) {
             for (const CandidateList::Row &place : m_names.rowsOfFirstKey(k)) {
                 const CandidateList::Group &group = m_names.groups()[place.group];
                 const qsizetype begin = group.rowBegin(place.row);
@@ -427,8 +440,7 @@ CX_POPCNT_CLONES void NamingEngine::removeByFirstChars(const std::vector<CharKey
                 }
                 countRow(group, place.row, WordView{m_changed.data(), first, last - first + 1}, -1);
             }
-        }
-    }
+        });
 }
 
 void NamingEngine::removeByLastChars(const std::vector<CharKey> &removed)
@@ -436,11 +448,9 @@ void NamingEngine::removeByLastChars(const std::vector<CharKey> &removed)
     if (m_selectedCount == 0)
         return;
     // A last key's names are whole group columns.
-    for (const CharKey &key : removed) {
-        for (quint32 k : m_names.lastKeysOf(key.character)) {
-            if ((key.strokes != 0 && m_names.lastKeys()[k].strokes != key.strokes) ||
-                m_lastCounts.count(k) == 0)
-                continue;
+    forEachRemovedKey(
+        removed, m_names.lastKeys(), m_lastCounts, [&](QChar c) { return m_names.lastKeysOf(c); },
+        [&](quint32 k) {
             for (const CandidateList::Column &place : m_names.columnsOfLastKey(k)) {
                 const CandidateList::Group &group = m_names.groups()[place.group];
                 const quint32 *rowKeys = m_names.rowKeys().data() + group.rowKeys;
@@ -454,8 +464,7 @@ void NamingEngine::removeByLastChars(const std::vector<CharKey> &removed)
                     --m_selectedCount;
                 }
             }
-        }
-    }
+        });
 }
 
 void NamingEngine::removeByFirstChar(QChar character, qint32 strokes)

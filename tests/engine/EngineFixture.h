@@ -8,14 +8,10 @@
 #include "engine/NamingEngine.h"
 
 #include "data/CharInfo.h"
-#include "data/FatalDataError.h"
 #include "data/Packer.h"
 #include "data/SettingsRecord.h"
 
-#include <QDir>
-#include <QFile>
 #include <QMap>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <array>

@@ -1,9 +1,9 @@
 // The committed tables are what the generator computes from the inputs.
 #include "CharTables.h"
+#include "TestSupport.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 class tst_CharTables : public QObject {
@@ -20,8 +20,7 @@ void tst_CharTables::regenerate()
         QSKIP(qPrintable(QStringLiteral("missing input: ") + missing));
     CharTables tables(inputs);
     QVERIFY2(tables.build(), qPrintable(tables.error()));
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
+    const Fixture::WorkFolder dir;
     QVERIFY(tables.write(dir.path()));
     const QStringList names = {QStringLiteral("a.txt"), QStringLiteral("b.txt"),
                                QStringLiteral("d.txt"), QStringLiteral("e.txt"),

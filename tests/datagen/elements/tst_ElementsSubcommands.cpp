@@ -50,12 +50,9 @@ void tst_ElementsSubcommands::elementsTwiceGiveTheSameBytes()
     QVERIFY2(a.exitCode == 0, a.err.constData());
     const Result b = run({QStringLiteral("elements"), QStringLiteral("b.plain")});
     QVERIFY2(b.exitCode == 0, b.err.constData());
-    QFile fa(QStringLiteral("a.plain"));
-    QFile fb(QStringLiteral("b.plain"));
-    QVERIFY(fa.open(QIODevice::ReadOnly) && fb.open(QIODevice::ReadOnly));
-    const QByteArray bytes = fa.readAll();
+    const QByteArray bytes = Fixture::readFile(QStringLiteral("a.plain"));
     QCOMPARE(bytes.size(), (24106 * 12 + 1) * 5);
-    QVERIFY(bytes == fb.readAll());
+    QVERIFY(bytes == Fixture::readFile(QStringLiteral("b.plain")));
 }
 
 void tst_ElementsSubcommands::elementsReportsAnUnwritableFile()
