@@ -127,14 +127,14 @@ CandidateList CandidateList::expand(const std::vector<NameGroup> &groups,
             // One row of the star; the characters are its columns.
             group.rows = 1;
             group.columns = quint32(g.firstChars.size());
-            group.elements = quint8(g.firstElement << 3);
+            group.elements = elementByte(0, g.firstElement, false);
             list.m_rowKeys.push_back(firstId(SINGLE_NAME_KEY));
             for (QChar c : g.firstChars)
                 list.m_columnKeys.push_back(lastId({c, g.firstStrokes}));
         } else {
             group.rows = quint32(g.firstChars.size());
             group.columns = quint32(g.secondChars.size());
-            group.elements = quint8(g.firstElement | g.secondElement << 3 | TWO_CHARS);
+            group.elements = elementByte(g.firstElement, g.secondElement, true);
             for (QChar c : g.firstChars)
                 list.m_rowKeys.push_back(firstId({c, g.firstStrokes}));
             for (QChar c : g.secondChars)

@@ -27,6 +27,10 @@ public:
 
     // Element byte: bits 0-2 first element, bits 3-5 last element, bit 6 set for two characters.
     static constexpr quint8 TWO_CHARS = 0x40;
+    static constexpr quint8 elementByte(int first, int last, bool twoChars)
+    {
+        return quint8(first | last << 3 | (twoChars ? TWO_CHARS : 0));
+    }
     static constexpr bool isTwoChars(quint8 elements) { return elements & TWO_CHARS; }
     static constexpr int firstElementOf(quint8 elements) { return elements & 7; }
     static constexpr int lastElementOf(quint8 elements) { return (elements >> 3) & 7; }
