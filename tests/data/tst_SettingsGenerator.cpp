@@ -45,7 +45,7 @@ struct Birth {
     QChar surname = QChar(u'王');
     int year = 1990, month = 5, day = 10, hour = 8, minute = 30;
     int sex = 1;
-    QString place;
+    QString place = QString();
 };
 
 std::optional<QByteArray> generate(SettingsGenerator &generator, const Birth &b)

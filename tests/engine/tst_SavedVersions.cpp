@@ -103,16 +103,13 @@ void tst_SavedVersions::savedFileFor100NamesIs128Bytes()
     QCOMPARE(e->givenNames().size(), 100);
     e->setClock([] { return MARCH_15; });
     QVERIFY(e->saveVersion(answer(QStringLiteral("全家"))));
-    const QByteArray file = readFile(QStringLiteral("saved/0315-093000"));
-    QCOMPARE(file.size(), 128);
-    QCOMPARE(file.left(4), QByteArray::fromHex("aced0005"));
-    const QByteArray maskObject = QByteArray::fromHex("7372000262430000000000000001030001"
-                                                      "5b00016174"
-                                                      "00044c5b4a3b7870770400000002"
-                                                      "77080000000000000021"
-                                                      "77080000000000000000"
-                                                      "78");
-    QCOMPARE(file.mid(4 + 67), maskObject);
+    // Header, 67 bytes for the 3-word candidate set, 57 for the Gold mask of 2 words; the bytes
+    // themselves are the format's, tested with the file.
+    QCOMPARE(readFile(QStringLiteral("saved/0315-093000")).size(), 128);
+    const SavedVersionFile::Loaded loaded = SavedVersionFile::load(QStringLiteral("0315-093000"));
+    QVERIFY(loaded.masks);
+    QCOMPARE(loaded.masks->selection, e->selection());
+    QCOMPARE(loaded.masks->elementMask, bits(10, {0, 5}));
 }
 
 // Two saves within a second, or at the same day and time of another year, would share a file
