@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ui/BirthData.h"
+#include "ui/DialogFrame.h"
+
+#include <optional>
+
+class QComboBox;
+class QDateEdit;
+class QLineEdit;
+class QPushButton;
+class QTimeEdit;
+
+// "定制起名": the surname, the sex and the date and time of birth.
+class BirthDataDialog : public DialogFrame {
+public:
+    explicit BirthDataDialog(QWidget *parent);
+
+    // Nothing when the surname is empty or blank, or the dialog was closed without "确定".
+    static std::optional<BirthData> ask(QWidget *parent);
+
+    const std::optional<BirthData> &value() const { return m_value; }
+
+    QLineEdit *surnameField() const { return m_surname; }
+    QComboBox *sexChoice() const { return m_sex; }
+    QDateEdit *dateField() const { return m_date; }
+    QTimeEdit *timeField() const { return m_time; }
+    QPushButton *okButton() const { return m_ok; }
+
+    // Only spaces, tabs, line feeds and carriage returns count as blank: an ideographic space
+    // is a character like any other.
+    static QString trimBlanks(const QString &text);
+
+private:
+    void birthDataOkHandler();
+
+    QLineEdit *const m_surname;
+    QComboBox *const m_sex;
+    QDateEdit *const m_date;
+    QTimeEdit *const m_time;
+    QPushButton *const m_ok;
+    std::optional<BirthData> m_value;
+};

@@ -1,0 +1,50 @@
+#include "Prompts.h"
+
+#include "ui/BirthDataDialog.h"
+#include "ui/LookupCharsDialog.h"
+#include "ui/SaveLabelDialog.h"
+
+#include <QAbstractButton>
+
+#include <memory>
+
+std::unique_ptr<QMessageBox> WidgetPrompts::makeBox(QWidget *parent, const Message &message)
+{
+    auto box = std::make_unique<QMessageBox>(message.icon, message.title, message.text,
+                                             message.buttons, parent);
+    box->setWindowModality(Qt::ApplicationModal);
+    // Set here rather than left to a translation that may not be installed.
+    static const std::pair<QMessageBox::StandardButton, const char16_t *> texts[] = {
+        {QMessageBox::Ok, u"确定"},
+        {QMessageBox::Cancel, u"取消"},
+        {QMessageBox::Yes, u"是"},
+        {QMessageBox::No, u"否"},
+    };
+    for (const auto &[button, text] : texts) {
+        if (QAbstractButton *b = box->button(button))
+            b->setText(QString::fromUtf16(text));
+    }
+    return box;
+}
+
+QMessageBox::StandardButton WidgetPrompts::message(QWidget *parent, const Message &message)
+{
+    const std::unique_ptr<QMessageBox> box = makeBox(parent, message);
+    return QMessageBox::StandardButton(box->exec());
+}
+
+std::optional<BirthData> WidgetPrompts::birthData(QWidget *parent)
+{
+    return BirthDataDialog::ask(parent);
+}
+
+std::optional<QString> WidgetPrompts::saveLabel(QWidget *parent,
+                                                const std::optional<QString> &initial)
+{
+    return SaveLabelDialog::ask(parent, initial);
+}
+
+std::optional<QString> WidgetPrompts::lookupChars(QWidget *parent, const QString &initial)
+{
+    return LookupCharsDialog::ask(parent, initial);
+}
