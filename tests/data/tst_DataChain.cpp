@@ -1,3 +1,5 @@
+#include "TestSupport.h"
+
 #include "data/DataChains.h"
 #include "data/DataErrors.h"
 #include "data/DataWriter.h"
@@ -9,6 +11,8 @@
 #include <zlib.h>
 
 #include <random>
+
+using Fixture::randomBytes;
 
 namespace {
 
@@ -49,15 +53,6 @@ private:
     int m_readsAtEnd = 0;
     bool m_closed = false;
 };
-
-QByteArray randomBytes(int size, unsigned seed)
-{
-    std::mt19937 rng(seed);
-    QByteArray out(size, Qt::Uninitialized);
-    for (char &c : out)
-        c = char(rng());
-    return out;
-}
 
 QByteArray readAllPlain(InputStream &in, qint64 piece)
 {

@@ -18,6 +18,7 @@
 #include <grp.h>
 #include <sys/resource.h>
 
+using Fixture::randomBytes;
 using Fixture::readFile;
 using Fixture::writeFile;
 
@@ -25,15 +26,6 @@ namespace {
 Fixture::ToolResult dbpack(const QStringList &args, const Fixture::ToolRun &how = {})
 {
     return Fixture::runTool(QStringLiteral(DBPACK), args, how);
-}
-
-QByteArray randomBytes(qsizetype size, unsigned seed)
-{
-    std::mt19937 rng(seed);
-    QByteArray bytes(size, Qt::Uninitialized);
-    for (char &c : bytes)
-        c = char(rng());
-    return bytes;
 }
 
 // Larger than any pipe's buffer, so a reader that has gone is noticed while writing.
