@@ -2,7 +2,9 @@
 
 #include "DataChains.h"
 #include "DataErrors.h"
+#include "DataWriter.h"
 #include "FatalDataError.h"
+#include "HeapBytes.h"
 
 namespace {
 const QChar starChar(char16_t(9733));
@@ -29,6 +31,26 @@ qint32 CharInfo::rank(QChar c, int column) const
     if (it == charRanks.constEnd() || (*it)[size_t(column)] == 0)
         return unranked;
     return (*it)[size_t(column)];
+}
+
+qsizetype CharInfo::memoryBytes() const
+{
+    qsizetype bytes = HeapBytes::tableOf(charNotes) + HeapBytes::tableOf(charRanks);
+    for (const QString &note : charNotes)
+        bytes += HeapBytes::of(note);
+    return bytes;
+}
+
+QByteArray encodeCharInfo(const QList<CharInfoRecord> &records)
+{
+    DataWriter out;
+    for (const CharInfoRecord &r : records) {
+        out.writeText(r.character);
+        out.writeText(r.note);
+        for (qint32 rank : r.ranks)
+            out.writeInt32(rank);
+    }
+    return out.takeBytes();
 }
 
 CharInfo loadCharInfo()

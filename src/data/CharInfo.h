@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QChar>
 #include <QHash>
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -24,7 +26,22 @@ public:
     QString strokeSuffix(QChar c, int strokes) const;
     // The rank in one column; no rank (0, or no record) counts as `unranked`.
     qint32 rank(QChar c, int column) const;
+
+    // Heap bytes of both tables and the explanations.
+    qsizetype memoryBytes() const;
 };
+
+// One record of "h.db3": the character (only its first unit is the key), its explanation and
+// its four ranks.
+struct CharInfoRecord {
+    QString character;
+    QString note;
+    CharRanks ranks{};
+};
+
+// The plain content of "h.db3" holding the records, as loadCharInfo reads it once packed.
+// Throws std::length_error for a text of more than 65535 bytes.
+QByteArray encodeCharInfo(const QList<CharInfoRecord> &records);
 
 // Reads the working-folder "h.db3" when one exists, else the built-in copy, then adds the star
 // entry. A file that cannot be opened, or that holds no complete record, is the fatal data error.

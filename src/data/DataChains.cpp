@@ -40,6 +40,12 @@ std::unique_ptr<QIODevice> open(const QString &path)
     return currentOpener()(path);
 }
 
+bool hasWorkingFolderEntry(const QString &name)
+{
+    const QFileInfo entry(name);
+    return entry.exists() || entry.isSymLink();
+}
+
 } // namespace DataFiles
 
 ScrambledStream::ScrambledStream(std::unique_ptr<QIODevice> device, int readAhead)
@@ -86,7 +92,7 @@ std::unique_ptr<DataChain> openDataChain(const QString &path, int readAhead)
 std::unique_ptr<DataChain> openCharInfoChain()
 {
     const QString local = QStringLiteral("h.db3");
-    if (QFileInfo::exists(local)) {
+    if (DataFiles::hasWorkingFolderEntry(local)) {
         auto chain = openDataChain(local, DataFiles::workingFolderReadAhead);
         if (!chain)
             fatalDataError();

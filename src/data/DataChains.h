@@ -27,6 +27,10 @@ using Opener = std::function<std::unique_ptr<QIODevice>(const QString &path)>;
 Opener setOpener(Opener opener); // returns the previous one; an empty opener restores the default
 std::unique_ptr<QIODevice> open(const QString &path);
 
+// Whether the working folder has an entry of that name: a file, a folder, or a link, even one
+// whose target is gone.
+bool hasWorkingFolderEntry(const QString &name);
+
 } // namespace DataFiles
 
 // file -> read-ahead -> Descrambler -> inflater; the stages own each other.
@@ -73,6 +77,6 @@ std::unique_ptr<TextChain> openTextChain(const QString &path, int readAhead = Da
 std::unique_ptr<DataChain> openDataChain(const QString &path, int readAhead = DataFiles::readAhead);
 
 // "h.db3" of the working folder when an entry of that name exists (an entry that cannot be
-// opened is the fatal data error, never a fall-back), else the built-in copy; nullptr when the
-// built-in copy is missing.
+// opened, a dangling link among them, is the fatal data error, never a fall-back), else the
+// built-in copy; nullptr when the built-in copy is missing.
 std::unique_ptr<DataChain> openCharInfoChain();

@@ -23,7 +23,7 @@ int Descrambler::readByte()
     if (b == EndOfData)
         return EndOfData;
     const auto &key = scrambleKey();
-    const int plain = b ^ key[m_streamPosition % ScrambleKeyConstants::length];
+    const int plain = b ^ key[m_streamPosition % ScrambleKeyConstants::LENGTH];
     ++m_streamPosition;
     return plain;
 }

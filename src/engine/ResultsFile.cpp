@@ -1,11 +1,34 @@
 #include "ResultsFile.h"
 
+#include "data/DataErrors.h"
+#include "data/InputStream.h"
+#include "data/LineReader.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 namespace {
+
+// The device as the line reader's source; a read error is an error, not the end.
+class DeviceStream : public InputStream {
+public:
+    explicit DeviceStream(QIODevice &device)
+        : m_device(device)
+    {
+    }
+    qint64 read(char *buffer, qint64 count) override
+    {
+        const qint64 n = m_device.read(buffer, count);
+        if (n < 0)
+            throw DataReadError(m_device.errorString().toStdString());
+        return n == 0 ? EndOfData : n;
+    }
+
+private:
+    QIODevice &m_device;
+};
 
 bool endsInsideLine(const QString &path)
 {
@@ -22,37 +45,15 @@ namespace ResultsFile {
 
 QStringList readLines(QIODevice &in)
 {
+    DeviceStream stream(in);
+    LineReader reader(stream);
     QStringList lines;
-    QByteArray line;
-    bool afterCr = false; // a LF right after a CR belongs to the same line end, even across reads
-    bool open = false;    // bytes (or nothing) seen since the last line end
-    char buf[4096];
-    for (;;) {
-        const qint64 got = in.read(buf, sizeof buf);
-        if (got < 0)
-            return lines; // the cut line is dropped: it may be a half stamp
-        if (got == 0)
-            break;
-        for (qint64 i = 0; i < got; ++i) {
-            const char c = buf[i];
-            if (c == '\n' && afterCr) {
-                afterCr = false;
-                continue;
-            }
-            afterCr = false;
-            if (c == '\n' || c == '\r') {
-                lines.append(QString::fromUtf8(line));
-                line.clear();
-                open = false;
-                afterCr = c == '\r';
-                continue;
-            }
-            line.append(c);
-            open = true;
-        }
+    try {
+        while (const auto line = reader.readLine())
+            lines.append(*line);
+    } catch (const DataError &) {
+        // The cut line is dropped: it may be a half stamp.
     }
-    if (open)
-        lines.append(QString::fromUtf8(line));
     return lines;
 }
 

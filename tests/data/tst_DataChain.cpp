@@ -309,6 +309,20 @@ void tst_DataChain::lines_data()
     QTest::newRow("empty") << QByteArray() << QStringList{};
     QTest::newRow("one terminator") << QByteArray("\n") << QStringList{""};
     QTest::newRow("LF CR is two ends") << QByteArray("a\n\rb") << QStringList{"a", "", "b"};
+    // Only the byte-order mark at the very start of the file is dropped.
+    const QString bom(QChar(0xFEFF));
+    QTest::newRow("mark at the start") << QByteArray("\xEF\xBB\xBF"
+                                                     "12_6_11\n12_5_0")
+                                       << QStringList{"12_6_11", "12_5_0"};
+    QTest::newRow("mark on a later line") << QByteArray("13_1_2\n\xEF\xBB\xBF"
+                                                        "12_6_11\n")
+                                          << QStringList{"13_1_2", bom + "12_6_11"};
+    QTest::newRow("mark after an empty first line") << QByteArray("\n\xEF\xBB\xBF"
+                                                                  "x")
+                                                    << QStringList{"", bom + "x"};
+    QTest::newRow("second mark at the start") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
+                                                            "x")
+                                              << QStringList{bom + "x"};
 }
 
 void tst_DataChain::lines()

@@ -31,6 +31,7 @@ private slots:
 
     void workingFolderCharInfoComesFirst();
     void builtInCharInfoWhenNoneInWorkingFolder();
+    void unopenableWorkingFolderCharInfoIsFatal_data();
     void unopenableWorkingFolderCharInfoIsFatal();
     void missingBuiltInFileIsNoChain();
     void openerSeesEveryOpen();
@@ -77,10 +78,22 @@ void tst_DataFiles::builtInCharInfoWhenNoneInWorkingFolder()
     QCOMPARE(opener.opened, QStringList{QStringLiteral(":/data/h.db3")});
 }
 
+void tst_DataFiles::unopenableWorkingFolderCharInfoIsFatal_data()
+{
+    QTest::addColumn<bool>("link");
+    QTest::newRow("a folder") << false;
+    QTest::newRow("a link to nothing") << true;
+}
+
 void tst_DataFiles::unopenableWorkingFolderCharInfoIsFatal()
 {
-    // A folder of that name exists but cannot be read as a file: never fall back silently.
-    QVERIFY(QDir().mkdir(QStringLiteral("h.db3")));
+    // An entry of that name that cannot be read as a file: never fall back silently.
+    QFETCH(bool, link);
+    if (link)
+        QVERIFY(QFile::link(QStringLiteral("gone"), QStringLiteral("h.db3")));
+    else
+        QVERIFY(QDir().mkdir(QStringLiteral("h.db3")));
+    QVERIFY(DataFiles::hasWorkingFolderEntry(QStringLiteral("h.db3")));
     FixtureOpener opener;
     opener.serve(QStringLiteral(":/data/h.db3"), packData("built-in"));
     QVERIFY_THROWS_EXCEPTION(FatalRaised, openCharInfoChain());

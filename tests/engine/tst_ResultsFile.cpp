@@ -103,6 +103,9 @@ void tst_ResultsFile::readLines_data()
         << QByteArray("0315-093000 \n") << QStringList{"0315-093000 "};
     // Editors that write a byte-order mark must not change the first stamp.
     QTest::newRow("byte-order mark dropped") << "\xEF\xBB\xBF" + au + "\n" << QStringList{a};
+    // Anywhere but at the start the mark is part of the line, so the entry names no file.
+    QTest::newRow("byte-order mark on a later line")
+        << au + "\n\xEF\xBB\xBF" + bu << QStringList{a, QChar(0xFEFF) + b};
     QTest::newRow("invalid UTF-8 replaced") << QByteArray("a\xff"
                                                           "b\n")
                                             << QStringList{QStringLiteral("a\uFFFDb")};

@@ -278,6 +278,9 @@ void tst_SavedVersions::entriesThatNameNoSavedFile_data()
     QTest::newRow("backslash") << QStringLiteral("..\\victim label");
     QTest::newRow("dot dot") << QStringLiteral(".. label");
     QTest::newRow("dot") << QStringLiteral(". label");
+    // Not at the start of the file, a byte-order mark belongs to the file name.
+    QTest::newRow("byte-order mark before the stamp")
+        << QChar(0xFEFF) + QStringLiteral("0315-093000 label");
 }
 
 // Treated like an entry whose file is missing: previous label, factory defaults, and no file
@@ -291,7 +294,7 @@ void tst_SavedVersions::entriesThatNameNoSavedFile()
     writeFile(QStringLiteral("victim"), planted);
     writeFile(QStringLiteral("saved/sub/victim"), planted);
     writeFile(QStringLiteral("saved/0315-093000"), planted);
-    writeFile(QStringLiteral("results"), entry.toUtf8() + "\n");
+    writeFile(QStringLiteral("results"), "0101-000000 first\n" + entry.toUtf8() + "\n");
     const auto e = generated(standardRecord());
     QCOMPARE(e->savedVersions().last(), entry);
     QVERIFY(!e->currentLabel().has_value());
