@@ -4,7 +4,9 @@
 #include "ui/BusyCursor.h"
 #include "ui/FatalDataErrorBox.h"
 #include "ui/GuardedApplication.h"
+#include "ui/NameByNamePage.h"
 #include "ui/Prompts.h"
+#include "ui/RecommendPage.h"
 #include "ui/StepPage.h"
 
 #include <QComboBox>
@@ -286,8 +288,13 @@ void MainWindow::buildPages()
     // The page count must be known while the pages are built.
     m_pages.assign(pageCount, nullptr);
     std::vector<StepPage *> pages;
-    for (int index = 0; index < pageCount; ++index)
-        pages.push_back(new StepPage(m_stepTabs, 0, *this, index));
+    pages.push_back(new StepPage(m_stepTabs, 0, *this, 0));
+    pages.push_back(new RecommendPage(m_stepTabs, 0, *this, 1));
+    pages.push_back(new StepPage(m_stepTabs, 0, *this, 2));
+    pages.push_back(new StepPage(m_stepTabs, 0, *this, 3));
+    pages.push_back(new StepPage(m_stepTabs, 0, *this, 4));
+    pages.push_back(new NameByNamePage(m_stepTabs, 0, *this, 5));
+    pages.push_back(new StepPage(m_stepTabs, 0, *this, 6));
     m_pages = pages;
 
     static const char16_t *const tabTexts[pageCount] = {
