@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpacerItem>
 #include <QSplitter>
 
@@ -101,6 +102,11 @@ int NameByNamePage::columnsForWidth(int width)
 
 void NameByNamePage::rebuild(bool continuing)
 {
+    // Built out of sight and shown once complete: one show for the whole grid instead of one
+    // per new child, which on a shown grid would also not count in its size until shown.
+    const bool visible = m_nameGrid->isVisible();
+    if (visible)
+        m_nameGrid->hide();
     clearGrid();
     NameListParts::resetNotes(m_firstCharInfo, m_secondCharInfo);
     if (mainWindow().engine().selectedCount() <= PAGE_NAMES)
@@ -108,6 +114,11 @@ void NameByNamePage::rebuild(bool continuing)
     else
         buildGroups(continuing);
     arrange();
+    // A new page starts at its top.
+    m_nameScroller->horizontalScrollBar()->setValue(0);
+    m_scrollBar->setValue(0);
+    if (visible)
+        m_nameGrid->show();
 }
 
 void NameByNamePage::clearGrid()
@@ -142,7 +153,6 @@ void NameByNamePage::buildAllAtOnce()
     if (engine.selectedCount() <= REVIEW_NAMES) {
         m_expertButton = new QPushButton(QStringLiteral("加入\"专家点评\"候选"), m_nameGrid);
         m_expertButton->setFont(mainWindow().smallFont());
-        m_expertButton->show();
         connect(m_expertButton, &QPushButton::clicked, this,
                 [this, names = m_shownNames] { addToExpertReviewHandler(names); });
         m_expertShown = true;
@@ -213,15 +223,11 @@ void NameByNamePage::addName(qsizetype index, bool blue)
         NameListParts::setTextColour(box, mainWindow().blueColor());
     box->setMouseTracking(true);
     box->installEventFilter(this);
-    // Shown now, not when the layout would get round to it: a hidden child does not count in
-    // the grid's size.
-    box->show();
     m_gridItems.push_back(box);
     m_nameBoxes.push_back({box, index});
 
     QLabel *link = NameListParts::testLink(engine.testUrl(index), m_nameGrid);
     connect(link, &QLabel::linkActivated, this, &NameByNamePage::testLinkHandler);
-    link->show();
     m_gridItems.push_back(link);
     m_testLinks.push_back(link);
 }

@@ -217,7 +217,13 @@ void tst_NameByNamePage::groupsComeRoundInACycle()
         QCOMPARE(labels(page), labelsOf(groups, pages[p]));
         QVERIFY(!page->expertButton());
         for (const NameByNamePage::NameBox &b : page->nameBoxes())
-            QVERIFY(b.box->isChecked());
+            QVERIFY(b.box->isChecked() && b.box->isVisible());
+        for (QLabel *link : page->testLinks())
+            QVERIFY(link->isVisible());
+        // The grid's size counts every name: the pane can scroll to the last.
+        if (!page->nameBoxes().empty())
+            QVERIFY(page->nameGrid()->minimumHeight() >=
+                    page->nameBoxes().back().box->geometry().bottom());
     }
     // Confirming without unticks changes nothing in the engine.
     QCOMPARE(f.engine().selectedCount(), count);
