@@ -9,6 +9,7 @@
 #include "ui/NameByNamePage.h"
 
 #include "data/SettingsRecord.h"
+#include "web/BrowserControl.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -99,12 +100,14 @@ using Clock = std::chrono::steady_clock;
 void BM_FirstGroupPage(benchmark::State &state)
 {
     QTemporaryDir dir; // no working-folder "h.db3": the built-in character information
+    // The web panes in text mode: no browser starts, nothing is fetched.
+    Browsers::setFactory([](QWidget *) { return std::unique_ptr<BrowserControl>(); });
     QDir::setCurrent(dir.path());
     BenchWindow window(millionNames(int(state.range(0))));
     window.createLook();
     window.buildSplash();
     window.openShell();
-    window.startupLoad();
+    window.startupLoadTask();
     window.showPage(5);
     QCoreApplication::processEvents();
     auto *page = static_cast<NameByNamePage *>(window.pages()[5]);

@@ -39,7 +39,7 @@ bool InflaterStream::refill()
         if (m_zs.avail_in == 0) {
             const qint64 n = m_source->read(reinterpret_cast<char *>(m_input.data()), pieceSize);
             if (n == EndOfData)
-                throw EndOfDataError("the compressed data ends before the zlib stream");
+                throw EndOfDataError("the compressed data ends before the end of the zlib stream");
             if (n == 0)
                 continue;
             m_zs.next_in = m_input.data();

@@ -73,7 +73,8 @@ int AttachLayout::indexOfWidget(const QWidget *widget) const
     return -1;
 }
 
-std::vector<AttachLayout::Span> AttachLayout::solve(bool horizontal, int origin, int extent) const
+std::vector<AttachLayout::Span> AttachLayout::solve(bool horizontal, int origin, int extent,
+                                                    const std::vector<Span> *widths) const
 {
     const size_t n = m_children.size();
     std::vector<Span> spans(n);
@@ -89,7 +90,9 @@ std::vector<AttachLayout::Span> AttachLayout::solve(bool horizontal, int origin,
 
         const Child &c = m_children[i];
         const QSize hint = c.item->sizeHint();
-        const int natural = horizontal ? hint.width() : hint.height();
+        int natural = horizontal ? hint.width() : hint.height();
+        if (!horizontal && widths && c.item->hasHeightForWidth())
+            natural = c.item->heightForWidth((*widths)[i].length);
         const Attach &nearAttach = horizontal ? c.edges.left : c.edges.top;
         const Attach &farAttach = horizontal ? c.edges.right : c.edges.bottom;
 
@@ -184,7 +187,7 @@ void AttachLayout::setGeometry(const QRect &rect)
     QLayout::setGeometry(rect);
     const QRect client = rect.marginsRemoved(contentsMargins());
     const std::vector<Span> xs = solve(true, client.x(), client.width());
-    const std::vector<Span> ys = solve(false, client.y(), client.height());
+    const std::vector<Span> ys = solve(false, client.y(), client.height(), &xs);
     for (size_t i = 0; i < m_children.size(); ++i)
         m_children[i].item->setGeometry(
             QRect(xs[i].start, ys[i].start, xs[i].length, ys[i].length));

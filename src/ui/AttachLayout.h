@@ -68,8 +68,11 @@ private:
     };
 
     int indexOfWidget(const QWidget *widget) const;
-    // The spans of every child on one axis inside [origin, origin + extent).
-    std::vector<Span> solve(bool horizontal, int origin, int extent) const;
+    // The spans of every child on one axis inside [origin, origin + extent). Vertically, a child
+    // whose height depends on its width (a wrapping label) takes the height for its width in
+    // widths, when given.
+    std::vector<Span> solve(bool horizontal, int origin, int extent,
+                            const std::vector<Span> *widths = nullptr) const;
     // The smallest client extent on one axis at which no child is squeezed or pushed outside.
     int requiredExtent(bool horizontal) const;
     QSize requiredSize() const;

@@ -2,12 +2,17 @@
 
 #include "ui/AttachLayout.h"
 #include "ui/BusyCursor.h"
+#include "ui/ElementsPage.h"
 #include "ui/FatalDataErrorBox.h"
 #include "ui/GuardedApplication.h"
 #include "ui/NameByNamePage.h"
 #include "ui/Prompts.h"
 #include "ui/RecommendPage.h"
 #include "ui/StepPage.h"
+#include "web/BrowserProbe.h"
+#include "web/ExpertReviewPage.h"
+#include "web/StartPage.h"
+#include "web/WebEngineSetup.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -102,8 +107,10 @@ void MainWindow::run()
     static char name[] = "chengxinge";
     static char *argv[] = {name, nullptr};
     std::unique_ptr<QApplication> app;
-    if (!QApplication::instance())
+    if (!QApplication::instance()) {
+        prepareWebEngineProcess();
         app = std::make_unique<GuardedApplication>(argc, argv);
+    }
     QApplication::setQuitOnLastWindowClosed(false);
     installChinese();
     installFatalDataErrorBox();
@@ -111,8 +118,10 @@ void MainWindow::run()
     createLook();
     buildSplash();
     openShell();
+    // Its answer is needed when the pages are built; it is found while the splash shows.
+    BrowserProbe::shared().start();
 
-    QTimer::singleShot(100, m_shell, [this] { startupLoad(); });
+    QTimer::singleShot(100, m_shell, [this] { startupLoadTask(); });
 
     QEventLoop loop;
     connect(m_shell, &QObject::destroyed, &loop, &QEventLoop::quit);
@@ -176,7 +185,7 @@ void MainWindow::openShell()
     m_shell->layout()->activate();
 }
 
-void MainWindow::startupLoad()
+void MainWindow::startupLoadTask()
 {
     loadSession();
     if (!m_shell)
@@ -287,15 +296,15 @@ void MainWindow::buildPages()
 
     // The page count must be known while the pages are built.
     m_pages.assign(pageCount, nullptr);
-    std::vector<StepPage *> pages;
-    pages.push_back(new StepPage(m_stepTabs, 0, *this, 0));
-    pages.push_back(new RecommendPage(m_stepTabs, 0, *this, 1));
-    pages.push_back(new StepPage(m_stepTabs, 0, *this, 2));
-    pages.push_back(new StepPage(m_stepTabs, 0, *this, 3));
-    pages.push_back(new StepPage(m_stepTabs, 0, *this, 4));
-    pages.push_back(new NameByNamePage(m_stepTabs, 0, *this, 5));
-    pages.push_back(new StepPage(m_stepTabs, 0, *this, 6));
-    m_pages = pages;
+    auto *startPage = new StartPage(m_stepTabs, 0, *this);
+    auto *recommendPage = new RecommendPage(m_stepTabs, 0, *this, 1);
+    m_elementsPage = new ElementsPage(m_stepTabs, 0, *this, 2);
+    auto *firstCharPage = new StepPage(m_stepTabs, 0, *this, 3);
+    auto *lastCharPage = new StepPage(m_stepTabs, 0, *this, 4);
+    auto *nameByNamePage = new NameByNamePage(m_stepTabs, 0, *this, 5);
+    m_expertReviewPage = new ExpertReviewPage(m_stepTabs, 0, *this, 6);
+    m_pages = {startPage,    recommendPage,  m_elementsPage,    firstCharPage,
+               lastCharPage, nameByNamePage, m_expertReviewPage};
 
     static const char16_t *const tabTexts[pageCount] = {
         u"起始页", u"智能推荐", u"选五行", u"选首字", u"选末字", u"逐个选", u"专家点评"};
@@ -331,6 +340,7 @@ void MainWindow::refreshStatus()
 {
     m_countLabel->setText(QStringLiteral("候选名:") + QString::number(m_engine->selectedCount()));
     m_undoButton->setEnabled(m_engine->selectionHistory().size() > 1);
+    m_elementsPage->syncChecks();
     m_shell->layout()->invalidate();
     m_shell->layout()->activate();
 }
@@ -349,8 +359,8 @@ void MainWindow::reloadVersionList()
 
 void MainWindow::openExpertReview(const QStringList &names)
 {
-    showPage(pageCount - 1);
-    (void)names;
+    m_expertReviewPage->showUrl(m_engine->expertReviewUrl(names));
+    showPage(m_expertReviewPage->pageIndex());
 }
 
 QMessageBox::StandardButton

@@ -8,6 +8,7 @@
 #include "data/SettingsRecord.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -20,6 +21,8 @@ private slots:
     void initTestCase();
     void init();
     void generatesForABoy();
+    void everyCaseHasCandidates_data();
+    void everyCaseHasCandidates();
     void everySurnameHasARow();
     void charInfoLoads();
 
@@ -60,6 +63,45 @@ void tst_ShippedTables::generatesForABoy()
         QVERIFY(!group.firstChars.isEmpty());
         QCOMPARE(group.firstElement, Elements::ordinal(parseBaziSummary(record.baziSummary)->best));
     }
+}
+
+void tst_ShippedTables::everyCaseHasCandidates_data()
+{
+    QTest::addColumn<QChar>("surname");
+    QTest::addColumn<int>("sex");
+    QTest::addColumn<QDateTime>("birth");
+    const auto row = [](const char *name, char16_t surname, int sex, int y, int mo, int d, int h,
+                        int mi) {
+        QTest::newRow(name) << QChar(surname) << sex << QDateTime(QDate(y, mo, d), QTime(h, mi));
+    };
+    row("王 boy 1990", u'王', 1, 1990, 5, 10, 8, 30);
+    row("李 girl 2010", u'李', 0, 2010, 5, 3, 8, 0);
+    row("张 girl 1985", u'张', 0, 1985, 11, 20, 23, 40);
+    row("刘 boy 2000", u'刘', 1, 2000, 1, 1, 0, 10);
+    row("陈 girl 1972", u'陈', 0, 1972, 2, 4, 14, 0);
+    row("欧 boy 2012", u'欧', 1, 2012, 8, 8, 12, 0);
+    row("葛 girl 1999", u'葛', 0, 1999, 12, 31, 18, 0);
+    row("龚 boy 1961", u'龚', 1, 1961, 7, 15, 6, 0);
+}
+
+void tst_ShippedTables::everyCaseHasCandidates()
+{
+    QFETCH(QChar, surname);
+    QFETCH(int, sex);
+    QFETCH(QDateTime, birth);
+    SettingsGenerator generator;
+    generator.loadElementTable();
+    QBuffer buffer;
+    QVERIFY(generator.writeSettings(QStringLiteral("pqd"), 362, surname, birth.date().year(),
+                                    birth.date().month(), birth.date().day(), birth.time().hour(),
+                                    birth.time().minute(), QString(), sex, buffer));
+    MemoryInputStream in(buffer.data());
+    const SettingsRecord record = readSettings(in);
+    qint64 candidates = 0;
+    for (const NameGroup &group : record.groups)
+        candidates += group.isSingle() ? group.firstChars.size()
+                                       : qint64(group.firstChars.size()) * group.secondChars.size();
+    QVERIFY2(candidates > 0, qPrintable(QStringLiteral("%1 candidates").arg(candidates)));
 }
 
 void tst_ShippedTables::everySurnameHasARow()

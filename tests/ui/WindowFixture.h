@@ -7,6 +7,7 @@
 #include "ScriptedPrompts.h"
 
 #include "ui/MainWindow.h"
+#include "web/BrowserControl.h"
 
 #include <QLayout>
 #include <QTest>
@@ -32,15 +33,38 @@ private:
     SettingsRecord m_record;
 };
 
-// The window in its main view, shown at 900 x 675.
+// The web panes of the window, while alive: made by the factory (nothing: text mode).
+class BrowserFactoryScope {
+public:
+    explicit BrowserFactoryScope(Browsers::Factory factory)
+        : m_previous(Browsers::setFactory(std::move(factory)))
+    {
+    }
+    ~BrowserFactoryScope() { Browsers::setFactory(std::move(m_previous)); }
+    BrowserFactoryScope(const BrowserFactoryScope &) = delete;
+    BrowserFactoryScope &operator=(const BrowserFactoryScope &) = delete;
+
+private:
+    Browsers::Factory m_previous;
+};
+
+inline Browsers::Factory noBrowser()
+{
+    return [](QWidget *) { return std::unique_ptr<BrowserControl>(); };
+}
+
+// The window in its main view, shown at 900 x 675. Its web panes are in text mode unless a
+// browser factory is given.
 struct WindowFixture {
-    explicit WindowFixture(const SettingsRecord &record = Fixture::standardRecord())
-        : window(prompts, record)
+    explicit WindowFixture(const SettingsRecord &record = Fixture::standardRecord(),
+                           Browsers::Factory browsers = noBrowser())
+        : browserScope(std::move(browsers))
+        , window(prompts, record)
     {
         window.createLook();
         window.buildSplash();
         window.openShell();
-        window.startupLoad();
+        window.startupLoadTask();
         window.shell()->layout()->activate();
     }
 
@@ -48,5 +72,6 @@ struct WindowFixture {
 
     Fixture::EngineFolder folder;
     ScriptedPrompts prompts;
+    BrowserFactoryScope browserScope;
     RecordWindow window;
 };

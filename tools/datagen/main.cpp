@@ -1,5 +1,6 @@
 // datagen: writes the plain tables that the build packs into the program's data files.
 #include "Subcommand.h"
+#include "ToolFiles.h"
 
 #include <QCoreApplication>
 
@@ -27,6 +28,7 @@ const std::vector<Subcommand> &subcommands()
 
 int main(int argc, char **argv)
 {
+    ToolFiles::ignoreBrokenPipe();
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments();
     args.removeFirst();

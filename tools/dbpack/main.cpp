@@ -3,13 +3,15 @@
 //   dbpack unpack STORED PLAIN        the reverse
 //   dbpack pack-charinfo TSV STORED   character lines (char, explanation, four ranks; tab
 //                                     separated) -> records -> stored form
+// "-" reads standard input or writes standard output.
+#include "CharInfoText.h"
+#include "ToolFiles.h"
+
 #include "data/DataErrors.h"
 #include "data/DataWriter.h"
 #include "data/Packer.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <cstdio>
@@ -17,56 +19,29 @@
 namespace {
 int fail(const QString &message)
 {
-    std::fprintf(stderr, "dbpack: %s\n", qPrintable(message));
+    const QByteArray text = QStringLiteral("dbpack: %1\n").arg(message).toUtf8();
+    std::fwrite(text.constData(), 1, size_t(text.size()), stderr);
     return 1;
 }
 
-bool readAll(const QString &path, QByteArray &out)
+int usage(const QString &problem)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    out = f.readAll();
-    return true;
+    fail(problem);
+    std::fputs("usage: dbpack pack|unpack|pack-charinfo IN OUT  (\"-\" for standard input or "
+               "output)\n",
+               stderr);
+    return 2;
 }
 
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write(bytes);
-    return f.commit();
-}
-
-// Turns the reviewed text form of the character information into its record form.
-QByteArray charInfoRecords(const QByteArray &tsv, QString &error)
+// The record form of rows already checked by CharInfoText.
+QByteArray charInfoRecords(const QList<CharInfoRow> &rows)
 {
     DataWriter out;
-    const QList<QByteArray> lines = tsv.split('\n');
-    int number = 0;
-    for (QByteArray line : lines) {
-        ++number;
-        if (line.endsWith('\r'))
-            line.chop(1);
-        if (line.isEmpty())
-            continue;
-        const QStringList fields = QString::fromUtf8(line).split(QLatin1Char('\t'));
-        if (fields.size() != 6) {
-            error = QStringLiteral("line %1: expected 6 tab-separated fields").arg(number);
-            return {};
-        }
-        out.writeText(fields[0]);
-        out.writeText(fields[1]);
-        for (int i = 2; i < 6; ++i) {
-            bool ok = false;
-            const int rank = fields[i].toInt(&ok);
-            if (!ok) {
-                error = QStringLiteral("line %1: rank %2 is not a number").arg(number).arg(i - 1);
-                return {};
-            }
+    for (const CharInfoRow &row : rows) {
+        out.writeText(QString(row.character));
+        out.writeText(row.explanation);
+        for (const qint32 rank : row.ranks)
             out.writeInt32(rank);
-        }
     }
     return out.takeBytes();
 }
@@ -74,34 +49,43 @@ QByteArray charInfoRecords(const QByteArray &tsv, QString &error)
 
 int main(int argc, char **argv)
 {
+    ToolFiles::ignoreBrokenPipe();
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() != 4)
-        return fail(QStringLiteral("usage: dbpack pack|unpack|pack-charinfo IN OUT"));
+        return usage(
+            QStringLiteral("expected a mode and two files, got %1 arguments").arg(args.size() - 1));
     const QString &mode = args[1];
-    QByteArray input;
-    if (!readAll(args[2], input))
-        return fail(QStringLiteral("cannot read %1").arg(args[2]));
+    const QString &inPath = args[2];
+    const QString &outPath = args[3];
+    static const QStringList modes = {QStringLiteral("pack"), QStringLiteral("unpack"),
+                                      QStringLiteral("pack-charinfo")};
+    if (!modes.contains(mode))
+        return usage(QStringLiteral("unknown mode %1").arg(mode));
 
+    QByteArray input;
+    QString error;
+    if (!ToolFiles::readFile(inPath, input, &error))
+        return fail(error);
+
+    const QString inputName =
+        inPath == QLatin1String("-") ? QStringLiteral("standard input") : inPath;
     QByteArray output;
     try {
         if (mode == QLatin1String("pack")) {
             output = packData(input);
         } else if (mode == QLatin1String("unpack")) {
             output = unpackData(input);
-        } else if (mode == QLatin1String("pack-charinfo")) {
-            QString error;
-            const QByteArray records = charInfoRecords(input, error);
-            if (!error.isEmpty())
-                return fail(args[2] + QStringLiteral(": ") + error);
-            output = packData(records);
         } else {
-            return fail(QStringLiteral("unknown mode %1").arg(mode));
+            QList<CharInfoRow> rows;
+            if (!CharInfoText::parse(input, rows, &error))
+                return fail(QStringLiteral("%1: %2").arg(inputName, error));
+            output = packData(charInfoRecords(rows));
         }
     } catch (const std::exception &e) {
-        return fail(QStringLiteral("%1: %2").arg(args[2], QString::fromUtf8(e.what())));
+        return fail(QStringLiteral("%1: %2").arg(inputName, QString::fromUtf8(e.what())));
     }
-    if (!writeAll(args[3], output))
-        return fail(QStringLiteral("cannot write %1").arg(args[3]));
+    if (!ToolFiles::writeFile(outPath, output, &error))
+        return fail(error);
     return 0;
 }

@@ -104,9 +104,15 @@ void tst_CharTableFormat::checkLabel(QChar c, int strokes, const QString &elemen
     QVERIFY2(it != m_info.constEnd(), qPrintable(QString(c) + QStringLiteral(" has no record")));
     QVERIFY2(it->explanation.contains(QStringLiteral("康熙笔画%1，").arg(strokes)),
              qPrintable(it->explanation));
-    if (!element.isEmpty())
-        QVERIFY2(it->explanation.contains(QStringLiteral("五行属") + element),
-                 qPrintable(it->explanation));
+    if (element.isEmpty())
+        return;
+    // A dictionary character: reading, strokes, element, its meaning, then its common words.
+    const QRegularExpression shape(QStringLiteral("^%1：[^，。：]+，康熙笔画%2，五行属%3。[^。]+。"
+                                                  "(常见词：[^。]+。)?$")
+                                       .arg(QRegularExpression::escape(QString(c)))
+                                       .arg(strokes)
+                                       .arg(element));
+    QVERIFY2(shape.match(it->explanation).hasMatch(), qPrintable(it->explanation));
 }
 
 void tst_CharTableFormat::dictionaries_data()

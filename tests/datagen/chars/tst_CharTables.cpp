@@ -1,4 +1,5 @@
-// The committed tables are what the generator computes from the inputs.
+// The committed tables are what the generator computes from the inputs, and the computed tables
+// keep out what a parent should not meet.
 #include "CharTables.h"
 
 #include <QDir>
@@ -6,23 +7,42 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 class tst_CharTables : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void regenerate();
+    void explanationStart_data();
+    void explanationStart();
+    void commonWords_data();
+    void commonWords();
+    void dictionaries_data();
+    void dictionaries();
+    void surnames_data();
+    void surnames();
+
+private:
+    std::unique_ptr<CharTables> m_tables;
 };
 
-void tst_CharTables::regenerate()
+void tst_CharTables::initTestCase()
 {
-    const CharTablesInputs inputs = CharTablesInputs::defaults(QStringLiteral(CX_SHARED_DATA));
+    const CharTablesInputs inputs =
+        CharTablesInputs::defaults(QStringLiteral(CX_SHARED_DATA), QStringLiteral(CX_SOURCE_DIR));
     const QString missing = inputs.missing();
     if (!missing.isEmpty())
         QSKIP(qPrintable(QStringLiteral("missing input: ") + missing));
-    CharTables tables(inputs);
-    QVERIFY2(tables.build(), qPrintable(tables.error()));
+    m_tables = std::make_unique<CharTables>(inputs);
+    QVERIFY2(m_tables->build(), qPrintable(m_tables->error()));
+}
+
+void tst_CharTables::regenerate()
+{
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    QVERIFY(tables.write(dir.path()));
+    QVERIFY(m_tables->write(dir.path()));
     const QStringList names = {QStringLiteral("a.txt"), QStringLiteral("b.txt"),
                                QStringLiteral("d.txt"), QStringLiteral("e.txt"),
                                QStringLiteral("f.txt"), QStringLiteral("h.tsv")};
@@ -48,6 +68,131 @@ void tst_CharTables::regenerate()
                                 .arg(a.size())
                                 .arg(b.size())));
     }
+}
+
+void tst_CharTables::explanationStart_data()
+{
+    QTest::addColumn<QString>("character");
+    QTest::addColumn<QString>("start");
+    const auto row = [](const char *name, const char *c, const char *start) {
+        QTest::newRow(name) << QString::fromUtf8(c) << QString::fromUtf8(start);
+    };
+    // kMandarin puts the grammatical reading first for these.
+    row("子 zǐ", "子", "子：zǐ，康熙笔画3，五行属金。");
+    row("地 dì", "地", "地：dì，康熙笔画6，五行属土。");
+    row("著 zhù", "著", "著：zhù，");
+    row("卓 zhuó", "卓", "卓：zhuó，康熙笔画8，");
+    row("罗 luó", "罗", "罗：luó，");
+    row("澎 péng", "澎", "澎：péng，");
+    // The override list.
+    row("长 in names", "长", "长：cháng，");
+    row("曾 the surname", "曾", "曾：zēng，");
+}
+
+void tst_CharTables::explanationStart()
+{
+    QFETCH(QString, character);
+    QFETCH(QString, start);
+    const QString text = m_tables->explanation(character[0]);
+    QVERIFY2(text.startsWith(start), qPrintable(text));
+}
+
+void tst_CharTables::commonWords_data()
+{
+    QTest::addColumn<QString>("character");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<bool>("shown");
+    const auto row = [](const char *c, const char *word, bool shown) {
+        QTest::addRow("%s %s", c, word) << QString::fromUtf8(c) << QString::fromUtf8(word) << shown;
+    };
+    row("梅", "梅毒", false);     // disease
+    row("杨", "水性杨花", false); // insult
+    row("毓", "毓婷", false);     // a brand, tagged nz
+    row("艾", "艾滋病", false);
+    row("冠", "冠心病", false);
+    row("铭", "墓志铭", false);
+    row("海", "海洋", false); // a THUOCL place name (the list holds common nouns too)
+    row("光", "阳光", true);  // tagged nr, kept
+    row("光", "光荣", true);
+    row("卓", "卓越", true);
+}
+
+void tst_CharTables::commonWords()
+{
+    QFETCH(QString, character);
+    QFETCH(QString, word);
+    QFETCH(bool, shown);
+    const QString text = m_tables->explanation(character[0]);
+    const qsizetype at = text.indexOf(QStringLiteral("常见词："));
+    QVERIFY2(at > 0, qPrintable(text));
+    const QStringList words =
+        text.mid(at + 4).chopped(1).split(QStringLiteral("、"), Qt::SkipEmptyParts);
+    QVERIFY2(words.contains(word) == shown, qPrintable(text));
+}
+
+void tst_CharTables::dictionaries_data()
+{
+    QTest::addColumn<QString>("character");
+    QTest::addColumn<bool>("forGirls");
+    QTest::addColumn<bool>("forBoys");
+    const auto row = [](const char *name, const char *c, bool girls, bool boys) {
+        QTest::newRow(name) << QString::fromUtf8(c) << girls << boys;
+    };
+    row("强 leans to the boys", "强", false, true);
+    row("鹏 leans to the boys", "鹏", false, true);
+    row("丽 leans to the girls", "丽", true, false);
+    row("馨 leans to the girls", "馨", true, false);
+    row("王 is mainly a surname", "王", false, false);
+    row("吴 is mainly a surname", "吴", false, false);
+    row("林 is a name as well", "林", true, true);
+    row("男 is excluded for girls", "男", false, true);
+    row("四 is excluded", "四", false, false);
+    row("操 is excluded", "操", false, false);
+    row("文 is for both", "文", true, true);
+}
+
+void tst_CharTables::dictionaries()
+{
+    QFETCH(QString, character);
+    QFETCH(bool, forGirls);
+    QFETCH(bool, forBoys);
+    const bool expected[2] = {forGirls, forBoys};
+    for (int sex = 0; sex < 2; ++sex) {
+        const QList<CharTables::DictEntry> &dict = m_tables->dictionary(sex);
+        const bool in =
+            std::any_of(dict.cbegin(), dict.cend(), [&](const CharTables::DictEntry &e) {
+                return e.character == character[0];
+            });
+        QVERIFY2(in == expected[sex], sex == 0 ? "girls" : "boys");
+    }
+}
+
+void tst_CharTables::surnames_data()
+{
+    QTest::addColumn<QString>("character");
+    QTest::addColumn<bool>("listed");
+    const auto row = [](const char *name, const char *c, bool listed) {
+        QTest::newRow(name) << QString::fromUtf8(c) << listed;
+    };
+    row("候 is a slip for 侯", "候", false);
+    row("侯", "侯", true);
+    row("曽 is outside kTGH", "曽", false);
+    row("卲 is outside kTGH but a real surname", "卲", true);
+    row("曾", "曾", true);
+    row("菜 is a slip", "菜", false);
+    row("懂 is a slip for 董", "懂", false);
+    row("董", "董", true);
+    row("王", "王", true);
+}
+
+void tst_CharTables::surnames()
+{
+    QFETCH(QString, character);
+    QFETCH(bool, listed);
+    bool found = false;
+    for (const QList<QChar> &line : m_tables->surnameTable())
+        found = found || line.contains(character[0]);
+    QCOMPARE(found, listed);
 }
 
 QTEST_GUILESS_MAIN(tst_CharTables)

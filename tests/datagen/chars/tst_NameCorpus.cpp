@@ -86,6 +86,10 @@ void tst_NameCorpus::counts()
     QCOMPARE(girls.oneCharacter, 1);
     QCOMPARE(girls.twoCharacter, 1);
     QCOMPARE(corpus.counts(1).all.value(u'雨'), 1);
+    QCOMPARE(corpus.surnameUses(u'李'), 2);
+    QCOMPARE(corpus.surnameUses(u'王'), 1);
+    corpus.addName(QStringLiteral("欧阳子轩"), QStringLiteral("男"), m_surnames);
+    QCOMPARE(corpus.surnameUses(u'欧'), 0); // a two-character surname counts for neither
 }
 
 QTEST_GUILESS_MAIN(tst_NameCorpus)

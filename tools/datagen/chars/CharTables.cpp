@@ -1,22 +1,27 @@
 #include "CharTables.h"
 
 #include "HandLists.h"
+#include "ToolFiles.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 
 #include <algorithm>
 
-CharTablesInputs CharTablesInputs::defaults(const QString &sharedData)
+CharTablesInputs CharTablesInputs::defaults(const QString &sharedData, const QString &sourceFolder)
 {
     CharTablesInputs in;
     in.unihanFolder = QStringLiteral("/usr/share/unicode");
     in.jiebaDictionary = QStringLiteral("/usr/lib/python3/dist-packages/jieba/dict.txt");
     in.corpusFolder = sharedData + QStringLiteral("/names-cyy");
     in.surnameFile = sharedData + QStringLiteral("/surnames-wainshine/family_names_1k.tsv");
+    in.thuoclFolder = sharedData + QStringLiteral("/thuocl");
     in.openccConfig = QStringLiteral("s2t.json");
+    in.meaningsFile =
+        (sourceFolder.isEmpty() ? QStringLiteral(CX_CHARS_SOURCE_DIR) : sourceFolder) +
+        QStringLiteral("/resources/tables/meanings.tsv");
     return in;
 }
 
@@ -31,6 +36,10 @@ QString CharTablesInputs::missing() const
         return QStringLiteral("the name corpus %1/*.csv").arg(corpusFolder);
     if (!QFileInfo::exists(surnameFile))
         return QStringLiteral("the surname list %1").arg(surnameFile);
+    if (!QFileInfo::exists(thuoclFolder + QStringLiteral("/THUOCL_diming.txt")))
+        return QStringLiteral("the THUOCL lists in %1").arg(thuoclFolder);
+    if (!QFileInfo::exists(meaningsFile))
+        return QStringLiteral("the meanings %1").arg(meaningsFile);
     // A bare configuration name is looked up in OpenCC's data folder.
     if (!QFileInfo::exists(openccConfig) &&
         !QFileInfo::exists(QStringLiteral("/usr/share/opencc/") + openccConfig))
@@ -62,12 +71,32 @@ bool CharTables::build()
         m_error = m_corpus.error();
         return false;
     }
-    if (!m_words.load(m_inputs.jiebaDictionary)) {
+    for (auto it = m_unihan.entries().cbegin(); it != m_unihan.entries().cend(); ++it) {
+        if (it.value().tgh && it.key() <= 0xFFFF)
+            m_standard.insert(QChar(char16_t(it.key())));
+    }
+    m_words = WordList(m_standard);
+    if (!m_words.loadLists(m_inputs.thuoclFolder) || !m_words.load(m_inputs.jiebaDictionary)) {
         m_error = m_words.error();
         return false;
     }
+    if (!loadMeanings())
+        return false;
     m_strokes = std::make_unique<KangxiStrokes>(m_unihan);
     buildDictionaries();
+    QStringList unexplained;
+    for (int sex = 0; sex < 2; ++sex) {
+        for (const DictEntry &e : m_dictionary[sex]) {
+            if (!m_meanings.contains(e.character) && !unexplained.contains(e.character))
+                unexplained.append(e.character);
+        }
+    }
+    if (!unexplained.isEmpty()) {
+        m_error = QStringLiteral("%1 dictionary characters have no meaning in %2: %3")
+                      .arg(unexplained.size())
+                      .arg(m_inputs.meaningsFile, unexplained.join(QLatin1Char(' ')));
+        return false;
+    }
     for (int sex = 0; sex < 2; ++sex)
         m_combos[sex] = FiveGrid::table(sex == 0, m_maxStrokes[sex]);
     buildSurnames();
@@ -83,25 +112,58 @@ const CharFacts &CharTables::facts(QChar c) const
         return it.value();
     CharFacts f;
     const char32_t code = c.unicode();
-    if (const UnihanEntry *own = m_unihan.find(code)) {
+    const UnihanEntry *own = m_unihan.find(code);
+    if (own) {
         f.reading = own->mandarin;
         f.tgh = own->tgh;
     }
+    f.nameReading = NameReading::choose(code, own);
     f.countedForm = m_forms.countedForm(code, &f.formSource);
-    if (f.reading.isEmpty()) {
-        if (const UnihanEntry *counted = m_unihan.find(f.countedForm))
+    if (const UnihanEntry *counted = m_unihan.find(f.countedForm)) {
+        if (f.reading.isEmpty())
             f.reading = counted->mandarin;
+        if (f.nameReading.reading.isEmpty())
+            f.nameReading = NameReading::fromUnihan(*counted);
     }
     f.strokes = m_strokes->count(code, f.countedForm);
     f.element = ElementRule::choose(f.strokes.radical, f.reading);
     return m_facts.insert(c, f).value();
 }
 
+bool CharTables::loadMeanings()
+{
+    QFile f(m_inputs.meaningsFile);
+    if (!f.open(QIODevice::ReadOnly)) {
+        m_error = QStringLiteral("cannot open %1").arg(m_inputs.meaningsFile);
+        return false;
+    }
+    const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString &line = lines[i];
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        const QString meaning = fields.value(1).trimmed();
+        QString problem;
+        if (fields.size() != 2 || fields[0].size() != 1 || fields[0][0].isSurrogate())
+            problem = QStringLiteral("not one character, a tab and its meaning");
+        else if (meaning.isEmpty() || meaning.contains(QStringLiteral("。")))
+            problem = QStringLiteral("an empty meaning or one with a 。 (the table adds it)");
+        else if (m_meanings.contains(fields[0][0]))
+            problem = QStringLiteral("a second meaning for %1").arg(fields[0]);
+        if (!problem.isEmpty()) {
+            m_error =
+                QStringLiteral("%1 line %2: %3").arg(m_inputs.meaningsFile).arg(i + 1).arg(problem);
+            return false;
+        }
+        m_meanings.insert(fields[0][0], meaning);
+    }
+    return true;
+}
+
 void CharTables::buildDictionaries()
 {
-    QSet<QChar> excluded;
-    for (const Exclusion &e : HandLists::exclusions())
-        excluded.insert(QChar(char16_t(e.character)));
+    const DictionaryRules rules(m_corpus, m_surnames, m_standard);
     for (int sex = 0; sex < 2; ++sex) {
         DictionaryFigures &fig = m_dictFigures[sex];
         QList<DictEntry> &dict = m_dictionary[sex];
@@ -109,15 +171,14 @@ void CharTables::buildDictionaries()
         fig.candidates = int(all.size());
         for (auto it = all.cbegin(); it != all.cend(); ++it) {
             const QChar c = it.key();
-            if (it.value() < minDictionaryCount) {
-                ++fig.belowThreshold;
-                continue;
-            }
+            const DictionaryRules::Verdict verdict = rules.judge(c, sex);
             const CharFacts &f = facts(c);
-            if (!f.tgh) {
+            if (verdict == DictionaryRules::Verdict::FewUses) {
+                ++fig.belowThreshold;
+            } else if (verdict == DictionaryRules::Verdict::NotStandard) {
                 ++fig.notTgh;
-            } else if (excluded.contains(c)) {
-                ++fig.excluded;
+            } else if (verdict != DictionaryRules::Verdict::In) {
+                m_leftOut[sex].append({c, verdict, it.value()});
             } else if (f.strokes.strokes <= 0) {
                 ++fig.noStrokes;
             } else if (f.element.decided == ElementRule::Decided::Nothing) {
@@ -136,14 +197,30 @@ void CharTables::buildDictionaries()
             return a.character < b.character;
         });
         m_maxStrokes[sex] = dict.isEmpty() ? 0 : facts(dict.last().character).strokes.strokes;
+        std::sort(m_leftOut[sex].begin(), m_leftOut[sex].end(),
+                  [](const LeftOut &a, const LeftOut &b) {
+                      if (a.verdict != b.verdict)
+                          return a.verdict < b.verdict;
+                      return a.count != b.count ? a.count > b.count : a.character < b.character;
+                  });
     }
 }
 
 void CharTables::buildSurnames()
 {
+    QSet<QChar> slips;
+    for (const SurnameSlip &s : HandLists::surnameSlips())
+        slips.insert(QChar(char16_t(s.character)));
+    QSet<QChar> kept;
+    for (const KeptSurname &k : HandLists::keptSurnames())
+        kept.insert(QChar(char16_t(k.character)));
     for (const QChar c : m_surnames.single()) {
         const int strokes = facts(c).strokes.strokes;
-        if (strokes <= 0)
+        if (!facts(c).tgh && !kept.contains(c))
+            m_surnamesNotStandard.append(c);
+        else if (slips.contains(c))
+            m_surnameSlips.append(c);
+        else if (strokes <= 0)
             m_surnamesWithoutStrokes.append(c);
         else if (strokes > maxSurnameStrokes)
             m_surnamesWithoutRow.append(c);
@@ -207,17 +284,26 @@ QString CharTables::explanation(QChar c) const
 {
     const CharFacts &f = facts(c);
     QString text = QString(c) + QStringLiteral("：");
-    if (!f.reading.isEmpty())
-        text += f.reading + QStringLiteral("，");
+    if (!f.nameReading.reading.isEmpty())
+        text += f.nameReading.reading + QStringLiteral("，");
     text += QStringLiteral("康熙笔画%1").arg(f.strokes.strokes);
     if (f.element.decided != ElementRule::Decided::Nothing)
         text += QStringLiteral("，五行属") + Elements::chinese(f.element.element);
     text += QStringLiteral("。");
+    const auto meaning = m_meanings.constFind(c);
+    if (meaning != m_meanings.constEnd())
+        text += meaning.value() + QStringLiteral("。");
     const QStringList words = m_words.words(c);
     if (!words.isEmpty())
         text +=
             QStringLiteral("常见词：") + words.join(QStringLiteral("、")) + QStringLiteral("。");
     return text;
+}
+
+QString CharTables::ruleReading(QChar c) const
+{
+    const UnihanEntry *e = m_unihan.find(c.unicode());
+    return e ? NameReading::fromUnihan(*e).reading : QString();
 }
 
 std::array<int, 4> CharTables::ranks(QChar c) const
@@ -280,14 +366,12 @@ QMap<QString, QByteArray> CharTables::files() const
     return out;
 }
 
-bool CharTables::write(const QString &folder) const
+bool CharTables::write(const QString &folder, QString *error) const
 {
     QDir().mkpath(folder);
     const QMap<QString, QByteArray> all = files();
     for (auto it = all.cbegin(); it != all.cend(); ++it) {
-        QSaveFile f(QDir(folder).filePath(it.key()));
-        if (!f.open(QIODevice::WriteOnly) || f.write(it.value()) != it.value().size() ||
-            !f.commit())
+        if (!ToolFiles::writeFile(QDir(folder).filePath(it.key()), it.value(), error))
             return false;
     }
     return true;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "DictionaryRules.h"
 #include "ElementRule.h"
 #include "FiveGrid.h"
 #include "KangxiStrokes.h"
 #include "NameCorpus.h"
+#include "NameReading.h"
 #include "SurnameList.h"
 #include "TraditionalForms.h"
 #include "UnihanTable.h"
@@ -13,6 +15,7 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QString>
 
 #include <array>
@@ -25,10 +28,14 @@ struct CharTablesInputs {
     QString jiebaDictionary;
     QString corpusFolder;
     QString surnameFile;
+    QString thuoclFolder;
     QString openccConfig;
+    QString meaningsFile; // hand-written, committed beside the tables
 
-    // The Debian locations, and the corpus and surname list under the shared data folder.
-    static CharTablesInputs defaults(const QString &sharedData);
+    // The Debian locations, the corpus, surname list and THUOCL lists under the shared data
+    // folder, the meanings in the source tree (by default the one this tool was built from).
+    static CharTablesInputs defaults(const QString &sharedData,
+                                     const QString &sourceFolder = QString());
     // The first input that is not there, described; empty when all are.
     QString missing() const;
 };
@@ -39,7 +46,8 @@ struct CharFacts {
     TraditionalForms::Source formSource = TraditionalForms::Source::Unchanged;
     KangxiStrokes::Count strokes;
     ElementRule::Choice element;
-    QString reading; // first kMandarin reading, empty when Unihan has none
+    QString reading; // first kMandarin reading (decides the element), empty when Unihan has none
+    NameReading::Choice nameReading; // the reading the explanation shows
     bool tgh = false;
 };
 
@@ -56,9 +64,15 @@ public:
         int candidates = 0; // distinct characters of that sex's given names
         int belowThreshold = 0;
         int notTgh = 0;
-        int excluded = 0;
         int noStrokes = 0;
         int noElement = 0;
+    };
+
+    // A character of enough evidence that a dictionary rule left out.
+    struct LeftOut {
+        QChar character;
+        DictionaryRules::Verdict verdict;
+        int count = 0; // uses in the given names of the dictionary's sex
     };
 
     struct RankedChar {
@@ -66,7 +80,7 @@ public:
         int count = 0;
     };
 
-    static constexpr int minDictionaryCount = 3;
+    static constexpr int minDictionaryCount = DictionaryRules::minUses;
     static constexpr int minRankCount = 2;
     static constexpr int maxSurnameStrokes = 30; // the stroke-combination tables end there
 
@@ -77,7 +91,9 @@ public:
 
     // File name to content, LF line ends.
     QMap<QString, QByteArray> files() const;
-    bool write(const QString &folder) const;
+    // Through ToolFiles: a device or a pipe in the folder is written, not replaced. False with
+    // the failing file and the reason.
+    bool write(const QString &folder, QString *error = nullptr) const;
 
     const CharFacts &facts(QChar c) const;
     const NameCorpus &corpus() const { return m_corpus; }
@@ -86,21 +102,30 @@ public:
     // sex 0 girls, 1 boys; entries by strokes, then descending count, then code.
     const QList<DictEntry> &dictionary(int sex) const { return m_dictionary[sex]; }
     const DictionaryFigures &dictionaryFigures(int sex) const { return m_dictFigures[sex]; }
+    // By rule, then descending count, then code.
+    const QList<LeftOut> &leftOut(int sex) const { return m_leftOut[sex]; }
     int maxStrokes(int sex) const { return m_maxStrokes[sex]; }
     const std::vector<FiveGrid::Combo> &combos(int sex) const { return m_combos[sex]; }
     const QMap<int, QList<QChar>> &surnameTable() const { return m_surnameTable; }
     const QList<QChar> &surnamesWithoutRow() const { return m_surnamesWithoutRow; }
     const QList<QChar> &surnamesWithoutStrokes() const { return m_surnamesWithoutStrokes; }
+    const QList<QChar> &surnamesNotStandard() const { return m_surnamesNotStandard; }
+    const QList<QChar> &surnameSlips() const { return m_surnameSlips; }
+    const WordList &words() const { return m_words; }
+    const QHash<QChar, QString> &meanings() const { return m_meanings; }
     // Column 0 boys first, 1 boys last, 2 girls first, 3 girls last.
     const QList<RankedChar> &rankList(int column) const { return m_rankLists[column]; }
     const QList<QChar> &infoCharacters() const { return m_infoChars; }
     QString explanation(QChar c) const;
+    // The reading the rule gives, overrides left aside (for the report).
+    QString ruleReading(QChar c) const;
     std::array<int, 4> ranks(QChar c) const;
     int infoSkippedWide() const { return m_infoSkippedWide; }
     int infoSkippedNoStrokes() const { return m_infoSkippedNoStrokes; }
     int rankedWithoutRecord() const { return m_rankedWithoutRecord; }
 
 private:
+    bool loadMeanings();
     void buildDictionaries();
     void buildSurnames();
     void buildRanks();
@@ -115,13 +140,19 @@ private:
     WordList m_words;
     mutable QHash<QChar, CharFacts> m_facts;
 
+    QHash<QChar, QString> m_meanings;
+    QSet<QChar> m_standard;
+
     QList<DictEntry> m_dictionary[2];
     DictionaryFigures m_dictFigures[2];
+    QList<LeftOut> m_leftOut[2];
     int m_maxStrokes[2] = {0, 0};
     std::vector<FiveGrid::Combo> m_combos[2];
     QMap<int, QList<QChar>> m_surnameTable;
     QList<QChar> m_surnamesWithoutRow;
     QList<QChar> m_surnamesWithoutStrokes;
+    QList<QChar> m_surnamesNotStandard;
+    QList<QChar> m_surnameSlips;
     QList<RankedChar> m_rankLists[4];
     QHash<QChar, std::array<int, 4>> m_ranks;
     QList<QChar> m_infoChars;

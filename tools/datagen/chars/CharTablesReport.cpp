@@ -70,12 +70,27 @@ QString CharTablesReport::forms() const
                    .arg(form(o.character), form(o.form), form(opencc),
                         opencc == o.form ? QStringLiteral(", same") : QString());
     }
-    out += QStringLiteral("exclusions: ");
-    QStringList ex;
-    for (const Exclusion &e : HandLists::exclusions())
-        ex.append(form(e.character) + QLatin1Char(' ') + QString::fromUtf8(e.reason));
-    out += ex.join(QStringLiteral("; ")) + QStringLiteral("\n\n");
-    return out;
+    out += QStringLiteral("\n== exclusion list (%1 entries)\n").arg(HandLists::exclusions().size());
+    QMap<QString, QStringList> byCategory;
+    for (const Exclusion &e : HandLists::exclusions()) {
+        QString item = form(e.character);
+        if (e.scope != ExclusionScope::Both)
+            item += QStringLiteral("(%1)").arg(QLatin1String(HandLists::scopeName(e.scope)));
+        byCategory[QLatin1String(HandLists::categoryName(e.category))].append(item);
+    }
+    for (auto it = byCategory.cbegin(); it != byCategory.cend(); ++it)
+        out += QStringLiteral("%1 (%2): %3\n")
+                   .arg(it.key())
+                   .arg(it.value().size())
+                   .arg(it.value().join(QLatin1Char(' ')));
+    out += QStringLiteral("\n== reading overrides\n");
+    for (const ReadingOverride &o : HandLists::readingOverrides()) {
+        out += QStringLiteral("%1 %2 (rule: %3): %4\n")
+                   .arg(form(o.character), QString::fromUtf8(o.reading),
+                        m_tables.ruleReading(QChar(char16_t(o.character))),
+                        QString::fromUtf8(o.reason));
+    }
+    return out + QLatin1Char('\n');
 }
 
 QString CharTablesReport::dictionaries() const
@@ -85,8 +100,8 @@ QString CharTablesReport::dictionaries() const
         const QList<CharTables::DictEntry> &dict = m_tables.dictionary(sex);
         const CharTables::DictionaryFigures &f = m_tables.dictionaryFigures(sex);
         out += QStringLiteral("%1: %2 characters, strokes 1 to %3 (of %4 distinct: %5 counted "
-                              "fewer than %6 times, %7 not in kTGH, %8 excluded, %9 without "
-                              "strokes, %10 without an element)\n")
+                              "fewer than %6 times, %7 not in kTGH, %8 left out by the rules "
+                              "below, %9 without strokes, %10 without an element)\n")
                    .arg(QLatin1String(sexName(sex)))
                    .arg(dict.size())
                    .arg(m_tables.maxStrokes(sex))
@@ -94,7 +109,7 @@ QString CharTablesReport::dictionaries() const
                    .arg(f.belowThreshold)
                    .arg(CharTables::minDictionaryCount)
                    .arg(f.notTgh)
-                   .arg(f.excluded)
+                   .arg(m_tables.leftOut(sex).size())
                    .arg(f.noStrokes)
                    .arg(f.noElement);
         QStringList notTgh;
@@ -105,6 +120,31 @@ QString CharTablesReport::dictionaries() const
         }
         std::sort(notTgh.begin(), notTgh.end());
         out += QStringLiteral("  not in kTGH: ") + notTgh.join(QStringLiteral(", ")) + '\n';
+        QMap<int, QStringList> leftOut;
+        const NameCorpus &corpus = m_tables.corpus();
+        for (const CharTables::LeftOut &l : m_tables.leftOut(sex)) {
+            QString item = QStringLiteral("%1 %2").arg(l.character).arg(l.count);
+            if (l.verdict == DictionaryRules::Verdict::LeansOther)
+                item += QStringLiteral("/%1").arg(corpus.counts(1 - sex).all.value(l.character));
+            else if (l.verdict == DictionaryRules::Verdict::MainlySurname)
+                item += QStringLiteral("+%1/%2")
+                            .arg(corpus.counts(1 - sex).all.value(l.character))
+                            .arg(corpus.surnameUses(l.character));
+            leftOut[int(l.verdict)].append(item);
+        }
+        for (auto it = leftOut.cbegin(); it != leftOut.cend(); ++it) {
+            const auto verdict = DictionaryRules::Verdict(it.key());
+            const char *how = verdict == DictionaryRules::Verdict::LeansOther
+                                  ? " (uses / uses by the other sex)"
+                              : verdict == DictionaryRules::Verdict::MainlySurname
+                                  ? " (uses + uses by the other sex / as a surname)"
+                                  : " (uses)";
+            out +=
+                QStringLiteral("  left out, %1%2, %3: %4\n")
+                    .arg(QLatin1String(DictionaryRules::verdictName(verdict)), QLatin1String(how))
+                    .arg(it.value().size())
+                    .arg(it.value().join(QStringLiteral(", ")));
+        }
         QMap<int, int> byElement, byStrokes;
         QMap<QString, int> byRule;
         for (const CharTables::DictEntry &e : dict) {
@@ -225,22 +265,49 @@ QString CharTablesReport::surnames() const
     QStringList none;
     for (const QChar c : m_tables.surnamesWithoutStrokes())
         none.append(QString(c));
-    out += QStringLiteral("left out, no stroke data: %1\n\n")
+    out += QStringLiteral("left out, no stroke data: %1\n")
                .arg(none.isEmpty() ? QStringLiteral("none") : none.join(QLatin1Char(' ')));
+    QStringList notStandard;
+    for (const QChar c : m_tables.surnamesNotStandard())
+        notStandard.append(QString(c));
+    out += QStringLiteral("left out, not in kTGH: %1\n")
+               .arg(notStandard.isEmpty() ? QStringLiteral("none")
+                                          : notStandard.join(QLatin1Char(' ')));
+    out += QStringLiteral("kept though not in kTGH:");
+    for (const KeptSurname &k : HandLists::keptSurnames())
+        out += QStringLiteral(" %1 (%2)").arg(form(k.character), QString::fromUtf8(k.reason));
+    out += QStringLiteral("\n");
+    out += QStringLiteral("left out, slips of the list:");
+    for (const SurnameSlip &slip : HandLists::surnameSlips())
+        out += QStringLiteral(" %1 (%2)").arg(form(slip.character), QString::fromUtf8(slip.reason));
+    out += QStringLiteral("\n\n");
     return out;
 }
 
 QString CharTablesReport::info() const
 {
-    int noReading = 0, noWords = 0, noElement = 0, ranked = 0;
-    QMap<QString, int> byRule;
-    QStringList noReadingChars;
+    int noReading = 0, noWords = 0, noElement = 0, ranked = 0, explained = 0;
+    QMap<QString, int> byRule, byReading;
+    QStringList noReadingChars, dictNoWords, longMeanings;
+    QSet<QChar> inDictionaries;
+    for (int sex = 0; sex < 2; ++sex)
+        for (const CharTables::DictEntry &e : m_tables.dictionary(sex))
+            inDictionaries.insert(e.character);
     for (const QChar c : m_tables.infoCharacters()) {
         const CharFacts &f = m_tables.facts(c);
-        if (f.reading.isEmpty()) {
+        if (f.nameReading.reading.isEmpty()) {
             ++noReading;
             noReadingChars.append(QString(c));
         }
+        ++byReading[QLatin1String(NameReading::sourceName(f.nameReading.source))];
+        const auto meaning = m_tables.meanings().constFind(c);
+        if (meaning != m_tables.meanings().constEnd()) {
+            ++explained;
+            if (meaning->size() > 30)
+                longMeanings.append(QStringLiteral("%1 %2").arg(c).arg(meaning->size()));
+        }
+        if (inDictionaries.contains(c) && m_tables.words().words(c).isEmpty())
+            dictNoWords.append(QString(c));
         if (f.element.decided == ElementRule::Decided::Nothing)
             ++noElement;
         ++byRule[QLatin1String(ElementRule::decidedName(f.element.decided))];
@@ -269,5 +336,27 @@ QString CharTablesReport::info() const
                .arg(m_tables.infoSkippedWide())
                .arg(m_tables.infoSkippedNoStrokes())
                .arg(m_tables.rankedWithoutRecord());
+    rules.clear();
+    for (auto it = byReading.cbegin(); it != byReading.cend(); ++it)
+        rules.append(QStringLiteral("%1 %2").arg(it.key()).arg(it.value()));
+    out += QStringLiteral("reading from: %1\n").arg(rules.join(QStringLiteral(", ")));
+    out += QStringLiteral("meanings: %1 in the file, %2 records carry one; longer than 30: %3\n")
+               .arg(m_tables.meanings().size())
+               .arg(explained)
+               .arg(longMeanings.isEmpty() ? QStringLiteral("none")
+                                           : longMeanings.join(QStringLiteral(", ")));
+    out += QStringLiteral("dictionary characters without a common word (%1): %2\n")
+               .arg(dictNoWords.size())
+               .arg(dictNoWords.join(QLatin1Char(' ')));
+    const WordList &w = m_tables.words();
+    QStringList verdicts;
+    for (const WordList::Verdict v :
+         {WordList::Verdict::NotStandard, WordList::Verdict::Blocked, WordList::Verdict::Place,
+          WordList::Verdict::Figure, WordList::Verdict::ProperName})
+        verdicts.append(
+            QStringLiteral("%1 %2").arg(QLatin1String(WordList::verdictName(v))).arg(w.leftOut(v)));
+    out += QStringLiteral("word list lines left out: %1; shown despite a person-name tag: %2\n")
+               .arg(verdicts.join(QStringLiteral(", ")))
+               .arg(w.keptDespiteTag());
     return out;
 }

@@ -1,8 +1,9 @@
 // datagen chars: computes resources/tables/{a,b,d,e,f}.txt and h.tsv from Unihan, OpenCC, the
-// jieba word list, the name corpus and the surname list.
+// jieba word list, the THUOCL lists, the name corpus, the surname list and the meanings.
 #include "CharTables.h"
 #include "CharTablesReport.h"
 #include "Subcommand.h"
+#include "ToolFiles.h"
 
 #include <cstdio>
 
@@ -20,10 +21,11 @@ int runChars(const QStringList &arguments)
             continue;
         }
         static const QStringList withValue = {
-            QStringLiteral("--out"),    QStringLiteral("--shared-data"),
-            QStringLiteral("--unihan"), QStringLiteral("--jieba"),
-            QStringLiteral("--corpus"), QStringLiteral("--surnames"),
-            QStringLiteral("--opencc")};
+            QStringLiteral("--out"),     QStringLiteral("--shared-data"),
+            QStringLiteral("--unihan"),  QStringLiteral("--jieba"),
+            QStringLiteral("--corpus"),  QStringLiteral("--surnames"),
+            QStringLiteral("--thuocl"),  QStringLiteral("--opencc"),
+            QStringLiteral("--meanings")};
         if (!withValue.contains(a) || i + 1 >= arguments.size()) {
             std::fprintf(stderr,
                          "datagen chars: unknown option or missing value: %s\n"
@@ -31,7 +33,9 @@ int runChars(const QStringList &arguments)
                          "         --out DIR (default resources/tables)\n"
                          "         --shared-data DIR (default ../shared/data)\n"
                          "         --unihan DIR --jieba FILE --corpus DIR --surnames FILE\n"
-                         "         --opencc CONFIG (default s2t.json)\n",
+                         "         --thuocl DIR --opencc CONFIG (default s2t.json)\n"
+                         "         --meanings FILE (default resources/tables/meanings.tsv of the\n"
+                         "         source tree)\n",
                          qPrintable(a));
             return 2;
         }
@@ -43,6 +47,8 @@ int runChars(const QStringList &arguments)
     inputs.jiebaDictionary = paths.value(QStringLiteral("--jieba"), inputs.jiebaDictionary);
     inputs.corpusFolder = paths.value(QStringLiteral("--corpus"), inputs.corpusFolder);
     inputs.surnameFile = paths.value(QStringLiteral("--surnames"), inputs.surnameFile);
+    inputs.thuoclFolder = paths.value(QStringLiteral("--thuocl"), inputs.thuoclFolder);
+    inputs.meaningsFile = paths.value(QStringLiteral("--meanings"), inputs.meaningsFile);
     inputs.openccConfig = paths.value(QStringLiteral("--opencc"), inputs.openccConfig);
     out = paths.value(QStringLiteral("--out"),
                       report ? QString() : QStringLiteral("resources/tables"));
@@ -57,18 +63,22 @@ int runChars(const QStringList &arguments)
         std::fprintf(stderr, "datagen chars: %s\n", qPrintable(tables.error()));
         return 1;
     }
-    if (!out.isEmpty() && !tables.write(out)) {
-        std::fprintf(stderr, "datagen chars: cannot write the tables into %s\n", qPrintable(out));
+    QString error;
+    if (!out.isEmpty() && !tables.write(out, &error)) {
+        std::fprintf(stderr, "datagen chars: %s\n", qPrintable(error));
         return 1;
     }
-    if (report)
-        std::fputs(CharTablesReport(tables).text().toUtf8().constData(), stdout);
+    if (report &&
+        !ToolFiles::writeStandardOutput(CharTablesReport(tables).text().toUtf8(), &error)) {
+        std::fprintf(stderr, "datagen chars: %s\n", qPrintable(error));
+        return 1;
+    }
     return 0;
 }
 
 const bool registered = Datagen::registerSubcommand(
     {"chars",
      "[--report] [--out DIR] [--shared-data DIR] [--unihan DIR] [--jieba FILE] "
-     "[--corpus DIR] [--surnames FILE] [--opencc CONFIG]",
+     "[--corpus DIR] [--surnames FILE] [--thuocl DIR] [--opencc CONFIG] [--meanings FILE]",
      runChars});
 } // namespace

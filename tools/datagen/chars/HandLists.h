@@ -8,13 +8,70 @@ struct FormOverride {
     const char *reason;
 };
 
+// Why a character that the corpus would admit is kept out of the dictionaries.
+enum class ExclusionCategory {
+    BadMeaning,
+    Vulgar,
+    AvoidedSound,
+    SonPreference,
+    NotoriousBearer,
+    Technical,
+    NotAName, // a function word or an everyday object
+};
+
+// Which dictionaries an exclusion applies to.
+enum class ExclusionScope { Both, Girls, Boys };
+
 struct Exclusion {
+    char32_t character;
+    ExclusionCategory category;
+    ExclusionScope scope;
+    const char *reason;
+};
+
+// An entry of the surname list that is a slip of the list, not a surname.
+struct SurnameSlip {
     char32_t character;
     const char *reason;
 };
 
-// The two short hand-kept lists of the character tables; every entry says why it is there.
+// A real surname that the table of standard characters lacks: kept, or its families could not
+// use the program.
+struct KeptSurname {
+    char32_t character;
+    const char *reason;
+};
+
+struct ReadingOverride {
+    char32_t character;
+    const char *reading;
+    const char *reason;
+};
+
+enum class WordCategory { Disease, Death, Crime, Sex, Insult, Vulgar, Brand };
+
+// A word a parent should not meet beside a child's name.
+struct BlockedWord {
+    const char *word;
+    WordCategory category;
+};
+
+// An ordinary word that the word list tags as a person name.
+struct KeptWord {
+    const char *word;
+};
+
+// The hand-kept lists of the character tables; every entry says why it is there.
 namespace HandLists {
 std::span<const FormOverride> formOverrides();
 std::span<const Exclusion> exclusions();
+std::span<const SurnameSlip> surnameSlips();
+std::span<const KeptSurname> keptSurnames();
+std::span<const ReadingOverride> readingOverrides();
+std::span<const BlockedWord> blockedWords();
+std::span<const KeptWord> keptWords();
+
+const char *categoryName(ExclusionCategory category);
+const char *scopeName(ExclusionScope scope);
+const char *categoryName(WordCategory category);
 } // namespace HandLists

@@ -65,6 +65,8 @@ bool NameCorpus::addName(const QString &name, const QString &gender, const Surna
     }
     if (name.size() - given.size() == 2)
         ++m_doubleSurnames;
+    else
+        ++m_surnameUses[name[0]];
     Counts &c = m_counts[sex];
     ++c.names;
     for (const QChar ch : given)

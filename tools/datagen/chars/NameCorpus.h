@@ -33,6 +33,8 @@ public:
     int rows() const { return m_rows; }
     int files() const { return m_files; }
     int doubleSurnames() const { return m_doubleSurnames; } // used names split after one
+    // Used names (both sexes) that begin with this one-character surname.
+    int surnameUses(QChar surname) const { return m_surnameUses.value(surname); }
     // Adds one full name; false when it is skipped. Public for small fixtures.
     bool addName(const QString &name, const QString &gender, const SurnameList &surnames);
 
@@ -42,5 +44,6 @@ private:
     int m_rows = 0;
     int m_files = 0;
     int m_doubleSurnames = 0;
+    QHash<QChar, int> m_surnameUses;
     QString m_error;
 };

@@ -11,6 +11,35 @@ QByteArray firstValue(const QByteArray &value)
     const qsizetype blank = value.indexOf(' ');
     return blank < 0 ? value : value.left(blank);
 }
+
+// "069.070:de 072.060:dì" (a location may be "049.010,049.020"): the readings, each once.
+QStringList tghzReadings(const QByteArray &value)
+{
+    QStringList out;
+    for (const QByteArray &item : value.split(' ')) {
+        const qsizetype colon = item.indexOf(':');
+        const QString reading = QString::fromUtf8(item.sliced(colon + 1)).trimmed();
+        if (colon > 0 && !reading.isEmpty() && !out.contains(reading))
+            out.append(reading);
+    }
+    return out;
+}
+
+// "zhe(10643) zháo(545)".
+QList<std::pair<QString, int>> pinluReadings(const QByteArray &value)
+{
+    QList<std::pair<QString, int>> out;
+    for (const QByteArray &item : value.split(' ')) {
+        const qsizetype open = item.indexOf('(');
+        if (open <= 0 || !item.endsWith(')'))
+            continue;
+        bool ok = false;
+        const int frequency = item.sliced(open + 1, item.size() - open - 2).toInt(&ok);
+        if (ok)
+            out.append({QString::fromUtf8(item.first(open)), frequency});
+    }
+    return out;
+}
 } // namespace
 
 bool UnihanTable::load(const QString &folder)
@@ -63,7 +92,8 @@ void UnihanTable::addLines(const QByteArray &text)
             continue;
         const QByteArrayView field = line.sliced(tab1 + 1, tab2 - tab1 - 1);
         if (field != "kRSKangXi" && field != "kRSUnicode" && field != "kTotalStrokes" &&
-            field != "kMandarin" && field != "kTGH")
+            field != "kMandarin" && field != "kTGH" && field != "kTGHZ2013" &&
+            field != "kHanyuPinlu")
             continue;
         bool ok = false;
         const char32_t code = line.sliced(2, tab1 - 2).toUInt(&ok, 16);
@@ -71,16 +101,22 @@ void UnihanTable::addLines(const QByteArray &text)
             continue;
         QByteArray value = line.sliced(tab2 + 1).toByteArray().trimmed();
         UnihanEntry &e = m_entries[code];
-        if (field == "kRSKangXi")
+        if (field == "kRSKangXi") {
             e.rsKangXi = value;
-        else if (field == "kRSUnicode")
+        } else if (field == "kRSUnicode") {
             e.rsUnicode = value;
-        else if (field == "kTotalStrokes")
+        } else if (field == "kTotalStrokes") {
             e.totalStrokes = firstValue(value).toInt();
-        else if (field == "kMandarin")
+        } else if (field == "kMandarin") {
             e.mandarin = QString::fromUtf8(firstValue(value));
-        else
+            e.mandarinAll = QString::fromUtf8(value).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        } else if (field == "kTGHZ2013") {
+            e.tghz = tghzReadings(value);
+        } else if (field == "kHanyuPinlu") {
+            e.pinlu = pinluReadings(value);
+        } else {
             e.tgh = true;
+        }
     }
 }
 

@@ -2,15 +2,22 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <utility>
 
 // The few Unihan fields the character tables are computed from.
 struct UnihanEntry {
-    QByteArray rsKangXi;  // kRSKangXi, e.g. "96.-1" (several values separated by blanks)
-    QByteArray rsUnicode; // kRSUnicode, e.g. "120'.3"
-    int totalStrokes = 0; // first value of kTotalStrokes, 0 when absent
-    QString mandarin;     // first kMandarin reading, with tone marks
-    bool tgh = false;     // listed in the 通用规范汉字表 (kTGH)
+    QByteArray rsKangXi;     // kRSKangXi, e.g. "96.-1" (several values separated by blanks)
+    QByteArray rsUnicode;    // kRSUnicode, e.g. "120'.3"
+    int totalStrokes = 0;    // first value of kTotalStrokes, 0 when absent
+    QString mandarin;        // first kMandarin reading, with tone marks
+    QStringList mandarinAll; // every kMandarin reading, customary first
+    QStringList tghz;        // kTGHZ2013 readings in dictionary order, each once
+    QList<std::pair<QString, int>> pinlu; // kHanyuPinlu readings with their frequency
+    bool tgh = false;                     // listed in the 通用规范汉字表 (kTGH)
 };
 
 class UnihanTable {

@@ -5,7 +5,7 @@
 
 #include "data/DataWriter.h"
 
-#include <QSaveFile>
+#include "ToolFiles.h"
 
 namespace Datagen {
 
@@ -40,14 +40,7 @@ bool ElementTableWriter::write(const QString &path, QString *error)
 {
     PillarCalendar calendar;
     const QByteArray content = plainContent(calendar);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() ||
-        !file.commit()) {
-        if (error)
-            *error = QStringLiteral("%1: %2").arg(path, file.errorString());
-        return false;
-    }
-    return true;
+    return ToolFiles::writeFile(path, content, error);
 }
 
 } // namespace Datagen

@@ -24,7 +24,8 @@ public:
     static char code(PillarCalendar &calendar, QDate date, int doubleHour);
 
     static QByteArray plainContent(PillarCalendar &calendar);
-    // Writes atomically; false with a message when the file cannot be written.
+    // Writes through ToolFiles ("-" is standard output); false with the reason when the file
+    // cannot be written.
     static bool write(const QString &path, QString *error);
 };
 

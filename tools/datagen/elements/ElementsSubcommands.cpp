@@ -1,16 +1,15 @@
 // datagen elements / pillars / element: the favoured-element table and its review tools.
+#include "BirthTime.h"
 #include "ChartStrength.h"
 #include "ElementTableWriter.h"
+#include "FieldLineReader.h"
 #include "PillarCalendar.h"
 
 #include "Subcommand.h"
-
-#include <QElapsedTimer>
-#include <QFile>
+#include "ToolFiles.h"
 
 #include <cstdio>
 #include <optional>
-#include <vector>
 
 using namespace Datagen;
 
@@ -22,24 +21,10 @@ void printUtf8(FILE *stream, const QString &text)
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
 }
 
-std::optional<std::vector<int>> integers(const QStringList &fields, int count)
-{
-    if (fields.size() != count)
-        return std::nullopt;
-    std::vector<int> values;
-    for (const QString &field : fields) {
-        bool ok = false;
-        values.push_back(field.toInt(&ok));
-        if (!ok)
-            return std::nullopt;
-    }
-    return values;
-}
-
 int runElements(const QStringList &args)
 {
     if (args.size() != 1) {
-        std::fprintf(stderr, "usage: datagen elements OUT\n");
+        std::fprintf(stderr, "usage: datagen elements OUT  (\"-\" for standard output)\n");
         return 2;
     }
     QString error;
@@ -50,77 +35,113 @@ int runElements(const QStringList &args)
     return 0;
 }
 
-// One output line per input line, so the answers can be pasted next to the questions.
+// One output line per input line, so the answers can be pasted next to the questions: a chart,
+// "invalid", or nothing for a blank line.
 int runPillars(const QStringList &args)
 {
     if (!args.isEmpty()) {
-        std::fprintf(stderr, "usage: datagen pillars < lines of \"Y M D h m\" (Beijing time)\n");
+        std::fprintf(stderr,
+                     "usage: datagen pillars < lines of \"Y M D h m\" (a Beijing birth "
+                     "time of %d to %d)\n",
+                     BirthTime::firstYear(), BirthTime::lastYear());
         return 2;
     }
-    QFile in;
-    if (!in.open(stdin, QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "datagen pillars: cannot read standard input\n");
+    constexpr qsizetype flushSize = 65536;
+    PillarCalendar calendar;
+    FieldLineReader reader(0, 5);
+    FieldLineReader::Line line;
+    QByteArray out;
+    QString error;
+    int bad = 0;
+    while (reader.next(line)) {
+        if (line.fieldCount == 0) {
+            out += '\n';
+        } else {
+            // Only the first fields are kept, so the count is checked on the full count.
+            QString reason = BirthTime::fieldCountProblem(line.fieldCount, true);
+            const auto birth =
+                reason.isEmpty() ? BirthTime::parse(line.fields, true, &reason) : std::nullopt;
+            const auto chart =
+                birth ? calendar.pillarsAt(birth->date, birth->hour, birth->minute) : std::nullopt;
+            if (chart) {
+                out += chart->text().toUtf8() + '\n';
+                if (!birth->inTable()) {
+                    printUtf8(stderr, QStringLiteral("datagen pillars: line %1: %2\n")
+                                          .arg(line.number)
+                                          .arg(BirthTime::notInTable()));
+                }
+            } else {
+                ++bad;
+                out += "invalid\n";
+                printUtf8(stderr, QStringLiteral("datagen pillars: line %1 \"%2\": %3\n")
+                                      .arg(line.number)
+                                      .arg(line.quote, reason));
+            }
+        }
+        if (out.size() >= flushSize) {
+            if (!ToolFiles::writeStandardOutput(out, &error)) {
+                printUtf8(stderr, QStringLiteral("datagen pillars: %1\n").arg(error));
+                return 1;
+            }
+            out.clear();
+        }
+    }
+    if (!ToolFiles::writeStandardOutput(out, &error)) {
+        printUtf8(stderr, QStringLiteral("datagen pillars: %1\n").arg(error));
         return 1;
     }
-    PillarCalendar calendar;
-    int bad = 0;
-    int lineNumber = 0;
-    for (;;) {
-        const QByteArray raw = in.readLine();
-        if (raw.isEmpty())
-            break; // a blank line still holds its line feed
-        const QString line = QString::fromUtf8(raw).trimmed();
-        ++lineNumber;
-        const auto v = integers(line.split(QLatin1Char(' '), Qt::SkipEmptyParts), 5);
-        std::optional<FourPillars> chart;
-        if (v)
-            chart = calendar.pillarsAt(QDate((*v)[0], (*v)[1], (*v)[2]), (*v)[3], (*v)[4]);
-        if (chart) {
-            printUtf8(stdout, chart->text() + QLatin1Char('\n'));
-        } else {
-            ++bad;
-            std::fputs("invalid\n", stdout);
-            printUtf8(stderr, QStringLiteral("datagen pillars: line %1: \"%2\" is not a Beijing "
-                                             "time \"Y M D h m\" of %3 to %4\n")
-                                  .arg(lineNumber)
-                                  .arg(line)
-                                  .arg(PillarCalendar::firstYear)
-                                  .arg(PillarCalendar::lastYear));
-        }
+    if (reader.errorNumber()) {
+        printUtf8(stderr,
+                  QStringLiteral("datagen pillars: %1\n")
+                      .arg(ToolFiles::failure("read", QStringLiteral("-"), reader.errorNumber())));
+        return 1;
     }
     return bad ? 1 : 0;
 }
 
 int runElement(const QStringList &args)
 {
-    const auto v = integers(args, 4);
-    QDate date = v ? QDate((*v)[0], (*v)[1], (*v)[2]) : QDate();
-    const int hour = v ? (*v)[3] : -1;
-    if (!date.isValid() || hour < 0 || hour > 23) {
-        std::fprintf(stderr, "usage: datagen element Y M D h (a Beijing birth time, h 0 to 23)\n");
+    QString reason;
+    const auto birth = BirthTime::parse(args, false, &reason);
+    if (!birth) {
+        printUtf8(stderr, QStringLiteral("datagen element: %1\n"
+                                         "usage: datagen element Y M D h (a Beijing birth time of "
+                                         "%2 to %3, h 0 to 23)\n")
+                              .arg(reason)
+                              .arg(BirthTime::firstYear())
+                              .arg(BirthTime::lastYear()));
         return 2;
     }
     // The slot of the birth, as the program's lookup finds it, read at the slot's middle.
-    int slotHour = hour % 2 ? hour + 1 : hour;
-    if (slotHour == 24) {
-        date = date.addDays(1);
-        slotHour = 0;
-    }
-    const int doubleHour = slotHour / 2;
+    const int doubleHour = birth->doubleHour();
+    QDate readDate = birth->slotDate();
+    int readHour = ElementTableWriter::slotHour(doubleHour);
     PillarCalendar calendar;
-    const auto chart = calendar.pillarsAt(date, ElementTableWriter::slotHour(doubleHour), 0);
+    auto chart = calendar.pillarsAt(readDate, readHour, 0);
     if (!chart) {
-        std::fprintf(stderr, "datagen element: years %d to %d only\n", PillarCalendar::firstYear,
-                     PillarCalendar::lastYear);
+        // Only the calendar's last 23:00 hour has its slot's middle past the calendar. Its
+        // start gives the same pillars: no month-opening term falls on the turn of the year.
+        readDate = birth->date;
+        readHour = birth->hour;
+        chart = calendar.pillarsAt(readDate, readHour, 0);
+    }
+    if (!chart) {
+        std::fprintf(stderr, "datagen element: the calendar has no chart for this birth\n");
         return 1;
     }
-    printUtf8(stdout, QStringLiteral("slot: key %1, double hour %2, read at %3 %4:00 Beijing "
-                                     "time\n")
-                          .arg(ElementTableWriter::key(date, doubleHour))
-                          .arg(doubleHour)
-                          .arg(date.toString(Qt::ISODate))
-                          .arg(ElementTableWriter::slotHour(doubleHour), 2, 10, QLatin1Char('0')));
-    printUtf8(stdout, ChartStrength::describe(*chart, ChartStrength::read(*chart)) + '\n');
+    QString text = QStringLiteral("slot: key %1, double hour %2, read at %3 %4:00 Beijing time\n")
+                       .arg(ElementTableWriter::key(birth->slotDate(), doubleHour))
+                       .arg(doubleHour)
+                       .arg(readDate.toString(Qt::ISODate))
+                       .arg(readHour, 2, 10, QLatin1Char('0'));
+    if (!birth->inTable())
+        text += BirthTime::notInTable() + QLatin1Char('\n');
+    text += ChartStrength::describe(*chart, ChartStrength::read(*chart)) + QLatin1Char('\n');
+    QString error;
+    if (!ToolFiles::writeStandardOutput(text.toUtf8(), &error)) {
+        printUtf8(stderr, QStringLiteral("datagen element: %1\n").arg(error));
+        return 1;
+    }
     return 0;
 }
 

@@ -1,0 +1,127 @@
+#include "WebPane.h"
+
+#include "ui/AttachLayout.h"
+#include "ui/Prompts.h"
+#include "web/BrowserControl.h"
+
+#include <QTextEdit>
+#include <QTimer>
+
+using A = AttachLayout;
+
+namespace {
+
+const AttachLayout::Edges fill{A::parentAt(0), A::parentAt(0), A::parentAt(100), A::parentAt(100)};
+
+} // namespace
+
+QString WebPane::placeholderHtml()
+{
+    return QStringLiteral("<p style='text-align:center;font-size:16px;'>内容读取中...</p>");
+}
+
+QString WebPane::networkMessage()
+{
+    return QStringLiteral(
+        "您的网络不给力，请稍后再试。筛选名字和保存不需要网络，您仍可以进入其他步骤进行"
+        "筛选。");
+}
+
+WebPane::WebPane(QWidget *parent, int /*style*/, Prompts &prompts)
+    : QWidget(parent)
+    , m_prompts(prompts)
+{
+    auto *layout = new AttachLayout(this);
+    try {
+        m_browser = Browsers::create(this);
+    } catch (...) {
+        // No browser here: the pane works in text mode, without a word.
+        m_browser.reset();
+    }
+    if (!m_browser) {
+        m_fallbackText = new QTextEdit(this);
+        m_fallbackText->setReadOnly(true);
+        m_fallbackText->setLineWrapMode(QTextEdit::WidgetWidth);
+        m_fallbackText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_fallbackText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        layout->attach(m_fallbackText, fill);
+        return;
+    }
+    layout->attach(m_browser->widget(), fill);
+    connect(m_browser.get(), &BrowserControl::loadCompleted, this, &WebPane::webPaneLoadCheck);
+    m_timeLimit = new QTimer(this);
+    m_timeLimit->setSingleShot(true);
+    connect(m_timeLimit, &QTimer::timeout, this, &WebPane::timeLimitReached);
+}
+
+WebPane::~WebPane()
+{
+    // The view goes first, while the pane is whole: a title read still pending is dropped.
+    ++m_check;
+    if (m_browser)
+        delete m_browser->widget();
+}
+
+void WebPane::load(const QString &address, const QString &fallback)
+{
+    if (!m_browser) {
+        m_fallbackText->setPlainText(fallback);
+        return;
+    }
+    if (m_loading)
+        m_browser->stop();
+    m_loading = true;
+    ++m_check;
+    m_browser->setHtml(placeholderHtml());
+    m_browser->navigate(address);
+    m_timeLimit->start(m_timeLimitMs);
+}
+
+QString WebPane::currentUrl() const
+{
+    return m_browser ? m_browser->currentUrl() : QStringLiteral("textFailover");
+}
+
+QString WebPane::fallbackShown() const
+{
+    return m_fallbackText ? m_fallbackText->toPlainText() : QString();
+}
+
+void WebPane::webPaneLoadCheck(const QString &address, bool /*ok*/)
+{
+    // The placeholder is the pane's own document, not a page: its completion proves nothing.
+    if (address.startsWith(QLatin1String("data:")))
+        return;
+    m_timeLimit->stop();
+    m_loading = false;
+    checkTitle();
+}
+
+void WebPane::timeLimitReached()
+{
+    // A server that accepts and never answers would keep the pane loading for ever.
+    m_browser->stop();
+    m_loading = false;
+    ++m_check;
+    showNetworkMessage();
+    emit loadChecked(false);
+}
+
+void WebPane::checkTitle()
+{
+    const quint64 check = ++m_check;
+    m_browser->readTitle([this, check](const std::optional<QString> &title) {
+        if (check != m_check)
+            return;
+        const bool passed = title && title->contains(QStringLiteral("澄心阁"));
+        if (!passed)
+            showNetworkMessage();
+        emit loadChecked(passed);
+    });
+}
+
+void WebPane::showNetworkMessage()
+{
+    m_prompts.message(window(), Prompts::Message{QMessageBox::Critical, QString(), networkMessage(),
+                                                 QMessageBox::Ok});
+}

@@ -1,0 +1,111 @@
+// The dictionary rules on a small hand-made corpus: 400 girls' and 200 boys' names, so a
+// character leans to the boys when n_boys >= 2 n_girls and to the girls when n_girls >= 8 n_boys.
+#include "DictionaryRules.h"
+#include "NameCorpus.h"
+#include "SurnameList.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "TestSupport.h"
+
+namespace {
+struct Uses {
+    char16_t character;
+    int girls;
+    int boys;
+    int asSurname; // names that begin with it (girls' names)
+};
+
+// Each character's uses as a one-character given name after the surname 王.
+constexpr Uses corpusUses[] = {
+    {u'强', 5, 10, 0}, {u'鹏', 3, 9, 0},  {u'峰', 6, 11, 0}, {u'丽', 24, 3, 0},
+    {u'雯', 23, 3, 0}, {u'金', 8, 0, 72}, {u'林', 9, 0, 72}, {u'雨', 3, 0, 0},
+    {u'霞', 2, 0, 0},  {u'頔', 5, 0, 0},  {u'操', 4, 0, 0},  {u'男', 5, 5, 0},
+};
+constexpr int girlsNames = 400;
+constexpr int boysNames = 200;
+} // namespace
+
+class tst_DictionaryRules : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void judge_data();
+    void judge();
+
+private:
+    SurnameList m_surnames;
+    NameCorpus m_corpus;
+};
+
+void tst_DictionaryRules::initTestCase()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString list = dir.filePath(QStringLiteral("surnames.tsv"));
+    Fixture::writeFile(list, QByteArrayLiteral("NameB\tTF\n王\t9\n林\t2\n金\t1\n"));
+    QVERIFY(m_surnames.load(list));
+    const auto add = [this](const QString &name, const char *gender) {
+        QVERIFY(m_corpus.addName(name, QString::fromUtf8(gender), m_surnames));
+    };
+    for (const Uses &u : corpusUses) {
+        const QString given(QChar(u.character));
+        for (int i = 0; i < u.girls; ++i)
+            add(QStringLiteral("王") + given, "女");
+        for (int i = 0; i < u.boys; ++i)
+            add(QStringLiteral("王") + given, "男");
+        for (int i = 0; i < u.asSurname; ++i)
+            add(given + QStringLiteral("乙"), "女");
+    }
+    while (m_corpus.counts(0).names < girlsNames)
+        add(QStringLiteral("王乙"), "女");
+    while (m_corpus.counts(1).names < boysNames)
+        add(QStringLiteral("王乙"), "男");
+    QCOMPARE(m_corpus.counts(0).names, girlsNames);
+    QCOMPARE(m_corpus.counts(1).names, boysNames);
+    QCOMPARE(m_corpus.surnameUses(u'林'), 72);
+}
+
+void tst_DictionaryRules::judge_data()
+{
+    QTest::addColumn<QChar>("character");
+    QTest::addColumn<int>("sex");
+    QTest::addColumn<int>("verdict");
+    using V = DictionaryRules::Verdict;
+    const auto row = [](const char *name, char16_t c, int sex, V v) {
+        QTest::newRow(name) << QChar(c) << sex << int(v);
+    };
+    row("leans 4x to the boys with 10 uses: out", u'强', 0, V::LeansOther);
+    row("leans 6x to the boys with 9 uses: in", u'鹏', 0, V::In);
+    row("leans under 4x with 11 uses: in", u'峰', 0, V::In);
+    row("leans 4x to the girls with 24 uses: out", u'丽', 1, V::LeansOther);
+    row("leans under 4x to the girls: in", u'雯', 1, V::In);
+    row("the girls' own character is not judged against itself", u'丽', 0, V::In);
+    row("surname used 1/9 as often in given names: out", u'金', 0, V::MainlySurname);
+    row("surname used 1/8 as often in given names: in", u'林', 0, V::In);
+    row("three uses: in", u'雨', 0, V::In);
+    row("two uses: out", u'霞', 0, V::FewUses);
+    row("unused by that sex", u'雨', 1, V::FewUses);
+    row("not in the standard list", u'頔', 0, V::NotStandard);
+    row("excluded for both", u'操', 0, V::Excluded);
+    row("son preference, for girls", u'男', 0, V::Excluded);
+    row("son preference does not apply to boys", u'男', 1, V::In);
+}
+
+void tst_DictionaryRules::judge()
+{
+    QFETCH(QChar, character);
+    QFETCH(int, sex);
+    QFETCH(int, verdict);
+    QSet<QChar> standard = {u'乙'};
+    for (const Uses &u : corpusUses) {
+        if (u.character != u'頔')
+            standard.insert(QChar(u.character));
+    }
+    const DictionaryRules rules(m_corpus, m_surnames, standard);
+    QCOMPARE(int(rules.judge(character, sex)), verdict);
+}
+
+QTEST_GUILESS_MAIN(tst_DictionaryRules)
+#include "tst_DictionaryRules.moc"
