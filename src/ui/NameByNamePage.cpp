@@ -130,9 +130,10 @@ void NameByNamePage::clearGrid()
     m_testLinks.clear();
     m_shownNames.clear();
     if (m_expertButton) {
-        // Its own press may be what is being handled.
+        // Its own press may be what is being handled: out of the grid now, gone later (or with
+        // the page).
         m_expertButton->hide();
-        m_expertButton->setParent(nullptr);
+        m_expertButton->setParent(this);
         m_expertButton->deleteLater();
     }
     m_expertButton = nullptr;

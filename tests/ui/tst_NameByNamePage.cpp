@@ -1,4 +1,5 @@
 #include "PageGestures.h"
+#include "ReviewWindow.h"
 #include "WindowFixture.h"
 
 #include "ui/NameByNamePage.h"
@@ -418,8 +419,8 @@ void tst_NameByNamePage::canLeave()
 
 void tst_NameByNamePage::selectNoneThenConfirmLeavesOnlyTheButton()
 {
-    const Groups groups = makeGroups({8});
-    WindowFixture f(groups.record);
+    ReviewWindow w(makeGroups({8}).record);
+    WindowFixture &f = w.f;
     NameByNamePage *page = pageOf(f);
     page->selectNoneButton()->click();
     page->applyButton()->click();
@@ -433,6 +434,10 @@ void tst_NameByNamePage::selectNoneThenConfirmLeavesOnlyTheButton()
     page->expertButton()->click();
     QCOMPARE(f.window.selectedPage(), 6);
     QCOMPARE(page->shownNames(), QStringList());
+    // The review of no names.
+    QCOMPARE(w.reviewNavigations().constLast(), f.engine().expertReviewUrl({}));
+    QCOMPARE(w.reviewNavigations().constLast(),
+             ServiceLinks::serviceBase() + QStringLiteral("/final/pqd?rand=7"));
 }
 
 void tst_NameByNamePage::expertButtonHandsOverThePageNames()
@@ -440,7 +445,8 @@ void tst_NameByNamePage::expertButtonHandsOverThePageNames()
     // The standard record without its first two groups: 安, 宇, 羽 and 明 are candidates.
     SettingsRecord r = standardRecord();
     r.groups.erase(r.groups.begin(), r.groups.begin() + 2);
-    WindowFixture f(r);
+    ReviewWindow w(r);
+    WindowFixture &f = w.f;
     NameByNamePage *page = pageOf(f);
     const QStringList names{QStringLiteral("安"), QStringLiteral("宇"), QStringLiteral("羽"),
                             QStringLiteral("明")};
@@ -453,6 +459,10 @@ void tst_NameByNamePage::expertButtonHandsOverThePageNames()
     QCOMPARE(f.window.selectedPage(), 6);
     QVERIFY(f.prompts.messages.isEmpty());
     QCOMPARE(page->shownNames(), names);
+    QCOMPARE(w.reviewNavigations().constLast(), f.engine().expertReviewUrl(names));
+    QCOMPARE(w.reviewNavigations().constLast(),
+             ServiceLinks::serviceBase() +
+                 QStringLiteral("/final/pqd/$5b89/$5b87/$7fbd/$660e?rand=7"));
     QCOMPARE(f.engine().selectedCount(), 4);
 }
 

@@ -1,4 +1,5 @@
 #include "PageGestures.h"
+#include "ReviewWindow.h"
 #include "WindowFixture.h"
 
 #include "ui/RecommendPage.h"
@@ -162,7 +163,8 @@ void tst_RecommendPage::rowsMeetInTheMiddleWithTheFooterBelow()
 
 void tst_RecommendPage::aRemovedNameStaysListedAndCanGoToTheReview()
 {
-    WindowFixture f(recordWith({QStringLiteral("明华"), QStringLiteral("文华")}));
+    ReviewWindow w(recordWith({QStringLiteral("明华"), QStringLiteral("文华")}));
+    WindowFixture &f = w.f;
     RecommendPage *page = pageOf(f);
     NamingEngine &e = f.engine();
     e.removeByFirstChar(QChar(u'明'), 0);
@@ -175,7 +177,7 @@ void tst_RecommendPage::aRemovedNameStaysListedAndCanGoToTheReview()
     boxLabelled(page, QStringLiteral("王明华"))->setChecked(true);
     page->addToReviewButton()->click();
     QCOMPARE(f.window.selectedPage(), 6);
-    QCOMPARE(page->tickedNames(), QStringList({QStringLiteral("明华")}));
+    QCOMPARE(w.reviewNavigations().constLast(), e.expertReviewUrl({QStringLiteral("明华")}));
 }
 
 void tst_RecommendPage::handOver_data()
@@ -195,8 +197,9 @@ void tst_RecommendPage::handOver()
 {
     QFETCH(QStringList, ticked);
     QFETCH(QStringList, handed);
-    WindowFixture f(
+    ReviewWindow w(
         recordWith({QStringLiteral("明华"), QStringLiteral("文华"), QStringLiteral("安")}));
+    WindowFixture &f = w.f;
     RecommendPage *page = pageOf(f);
     for (const QString &label : ticked)
         boxLabelled(page, label)->setChecked(true);
@@ -204,6 +207,7 @@ void tst_RecommendPage::handOver()
     page->addToReviewButton()->click();
     QCOMPARE(f.window.selectedPage(), 6);
     QCOMPARE(page->tickedNames(), handed);
+    QCOMPARE(w.reviewNavigations().constLast(), f.engine().expertReviewUrl(handed));
     // The ticks stay as they were, also after coming back.
     f.window.showPage(1);
     QStringList stillTicked;
