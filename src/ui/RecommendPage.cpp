@@ -1,5 +1,6 @@
 #include "RecommendPage.h"
 
+#include "ui/ElementsPage.h"
 #include "ui/ExternalBrowser.h"
 #include "ui/MainWindow.h"
 #include "ui/NameListParts.h"
@@ -17,13 +18,6 @@
 #include <QSplitter>
 
 using A = AttachLayout;
-
-namespace {
-
-// The tab of the five-element step, where "用心筛选" leads.
-constexpr int elementsStep = 2;
-
-} // namespace
 
 RecommendPage::RecommendPage(QWidget *parent, int style, MainWindow &window, int index)
     : StepPage(parent, style, window, index)
@@ -237,5 +231,5 @@ void RecommendPage::recommendTestLinkHandler(const QString &address)
 
 void RecommendPage::startFilteringLinkHandler()
 {
-    mainWindow().goToPage(pageIndex(), elementsStep);
+    mainWindow().goToPage(pageIndex(), mainWindow().elementsPage()->pageIndex());
 }
