@@ -5,7 +5,9 @@
 #include "ui/ElementsPage.h"
 #include "ui/FatalDataErrorBox.h"
 #include "ui/GuardedApplication.h"
+#include "ui/NameByNamePage.h"
 #include "ui/Prompts.h"
+#include "ui/RecommendPage.h"
 #include "ui/StepPage.h"
 #include "web/BrowserProbe.h"
 #include "web/ExpertReviewPage.h"
@@ -295,11 +297,11 @@ void MainWindow::buildPages()
     // The page count must be known while the pages are built.
     m_pages.assign(pageCount, nullptr);
     auto *startPage = new StartPage(m_stepTabs, 0, *this);
-    auto *recommendPage = new StepPage(m_stepTabs, 0, *this, 1);
+    auto *recommendPage = new RecommendPage(m_stepTabs, 0, *this, 1);
     m_elementsPage = new ElementsPage(m_stepTabs, 0, *this, 2);
     auto *firstCharPage = new StepPage(m_stepTabs, 0, *this, 3);
     auto *lastCharPage = new StepPage(m_stepTabs, 0, *this, 4);
-    auto *nameByNamePage = new StepPage(m_stepTabs, 0, *this, 5);
+    auto *nameByNamePage = new NameByNamePage(m_stepTabs, 0, *this, 5);
     m_expertReviewPage = new ExpertReviewPage(m_stepTabs, 0, *this, 6);
     m_pages = {startPage,    recommendPage,  m_elementsPage,    firstCharPage,
                lastCharPage, nameByNamePage, m_expertReviewPage};
