@@ -5,6 +5,8 @@
 // pass, `ratio` = op_us / bare_us. `bytes_per_name` is what the engine counts it holds for the
 // project (names, tables, mainstream names, character information, a full undo history);
 // `allocated_per_name` is what the allocator handed out for it.
+#include "BenchRecord.h"
+
 #include "engine/NamingEngine.h"
 
 #include "data/CharInfo.h"
@@ -41,16 +43,7 @@ QString chars(std::mt19937 &rng, int count)
 QByteArray syntheticRecord()
 {
     std::mt19937 rng(42);
-    SettingsRecord r;
-    r.recordVersion = QStringLiteral("3.3");
-    r.channelNumber = 362;
-    r.channelCode = QStringLiteral("pqd");
-    r.surname = QChar(u'王');
-    r.birthYear = r.solarYear = 2010;
-    r.birthMonth = r.solarMonth = 5;
-    r.birthDay = r.solarDay = 3;
-    r.baziSummary = QStringLiteral("八字喜金水木");
-    r.male = true;
+    SettingsRecord r = benchRecord(QStringLiteral("八字喜金水木"));
     for (int g = 0; g < TWO_CHAR_GROUPS; ++g) {
         NameGroup group;
         group.firstStrokes = 1 + int(rng() % 20);

@@ -5,6 +5,8 @@
 // bare_us, `shown` the names on the page, `keys` the first-position keys of the library.
 // Arg: the names of one first-position key (the first characters pair with that many second
 // characters), so the page holds two groups of 40 or seven groups of 8.
+#include "BenchRecord.h"
+
 #include "ui/MainWindow.h"
 #include "ui/NameByNamePage.h"
 
@@ -31,17 +33,7 @@ constexpr int STROKE_GROUPS = 25; // one record group per first stroke count
 
 QByteArray millionNames(int perKey)
 {
-    SettingsRecord r;
-    r.recordVersion = QStringLiteral("3.3");
-    r.channelNumber = 362;
-    r.channelCode = QStringLiteral("pqd");
-    r.surname = QChar(u'王');
-    r.birthYear = r.solarYear = 2010;
-    r.birthMonth = r.solarMonth = 5;
-    r.birthDay = r.solarDay = 3;
-    r.birthHour = r.solarHour = 8;
-    r.baziSummary = QStringLiteral("八字喜金");
-    r.male = true;
+    SettingsRecord r = benchRecord(QStringLiteral("八字喜金"));
     const int firsts = NAMES / perKey / STROKE_GROUPS;
     QString seconds;
     for (int k = 0; k < perKey; ++k)
