@@ -5,13 +5,16 @@
 // side includes throwing its previous boxes away, the layout and the first paint of the visible
 // part. `ratio` = rebuild time / time of bare boxes created ticked (as the page's are);
 // `ratio_unticked` = the same against bare boxes left unticked. Runs on the offscreen platform.
+#include "BenchRecord.h"
+
 #include "ui/CharacterFilterPage.h"
 #include "ui/MainWindow.h"
 #include "ui/Prompts.h"
 
-#include "data/DataWriter.h"
+#include "data/CharInfo.h"
 #include "data/Packer.h"
 #include "data/SettingsRecord.h"
+#include "web/BrowserControl.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -38,34 +41,23 @@ QChar keyChar(int i)
 
 QByteArray charInfoFile(int keys)
 {
-    DataWriter out;
+    QList<CharInfoRecord> records;
     for (int i = 0; i < keys; ++i) {
         const QChar c = keyChar(i);
-        out.writeText(QString(c));
-        out.writeText(QString(c) + QStringLiteral("：说明"));
         // Girls' and boys' last-position ranks spread so that both lean colours occur.
         const qint32 girls = (i * 37) % 5000;
         const qint32 boys = (i * 53) % 5000;
-        for (qint32 rank : {boys, boys, girls, girls})
-            out.writeInt32(rank);
+        records.append(
+            {QString(c), QString(c) + QStringLiteral("：说明"), {boys, boys, girls, girls}});
     }
-    return packData(out.bytes());
+    return packData(encodeCharInfo(records));
 }
 
 // One two-character group per 100 first characters, two stroke counts apart, so that labels
 // carry one and two digits.
 QByteArray record(int keys)
 {
-    SettingsRecord r;
-    r.recordVersion = QStringLiteral("3.3");
-    r.channelNumber = 362;
-    r.channelCode = QStringLiteral("pqd");
-    r.surname = QChar(u'王');
-    r.birthYear = r.solarYear = 2010;
-    r.birthMonth = r.solarMonth = 5;
-    r.birthDay = r.solarDay = 3;
-    r.baziSummary = QStringLiteral("八字喜金水");
-    r.male = true;
+    SettingsRecord r = benchRecord(QStringLiteral("八字喜金水"));
     for (int start = 0; start < keys; start += 100) {
         NameGroup g;
         g.firstStrokes = 4 + (start / 100) % 18;
@@ -132,6 +124,8 @@ struct Setup {
 
     explicit Setup(int keys)
     {
+        // The web panes in text mode: no browser starts, nothing is fetched.
+        Browsers::setFactory([](QWidget *) { return std::unique_ptr<BrowserControl>(); });
         QDir::setCurrent(dir.path());
         QFile h(QStringLiteral("h.db3"));
         h.open(QIODevice::WriteOnly);
@@ -141,7 +135,7 @@ struct Setup {
         window->createLook();
         window->buildSplash();
         window->openShell();
-        window->startupLoad();
+        window->startupLoadTask();
         window->showPage(3);
         page = static_cast<CharacterFilterPage *>(window->pages()[3]);
         page->quickLookupButton()->click();

@@ -51,8 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     current = (data[0] & 1) ? rest : packData(rest);
     try {
         const CharInfo info = loadCharInfo();
-        const QChar star(char16_t(9733));
-        if (info.charRanks.value(star) != CharRanks{200, 200, 200, 200} ||
+        if (info.charRanks.value(SINGLE_NAME_CHAR) != CharRanks{200, 200, 200, 200} ||
             info.charNotes.size() != info.charRanks.size() || info.charNotes.isEmpty())
             __builtin_trap();
         for (auto it = info.charNotes.cbegin(); it != info.charNotes.cend(); ++it) {

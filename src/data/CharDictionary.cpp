@@ -30,7 +30,7 @@ void CharDictionary::addLine(const QString &line, qint32 strokes)
     }
 }
 
-CharDictionary CharDictionary::loadDictionary(const QString &path)
+CharDictionary CharDictionary::load(const QString &path)
 {
     CharDictionary dictionary;
     qint32 strokes = 0;

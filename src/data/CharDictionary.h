@@ -14,7 +14,7 @@ public:
     // strokes whatever number it shows. Entries are 字(金), any number per line; malformed
     // ones are skipped, and entries before the first header go under 0 strokes. A read failure
     // ends the loading with a trace and keeps what was read.
-    static CharDictionary loadDictionary(const QString &path);
+    static CharDictionary load(const QString &path);
 
     // A new copy of the set for that stroke count and element; empty when either is missing.
     CharSet chars(qint32 strokes, FiveElement element) const;

@@ -2,11 +2,9 @@
 
 #include "DataChains.h"
 #include "DataErrors.h"
+#include "DataWriter.h"
 #include "FatalDataError.h"
-
-namespace {
-const QChar starChar(char16_t(9733));
-} // namespace
+#include "HeapBytes.h"
 
 QString CharInfo::charNote(QChar c) const
 {
@@ -24,11 +22,31 @@ QString CharInfo::strokeSuffix(QChar c, int strokes) const
 qint32 CharInfo::rank(QChar c, int column) const
 {
     if (column < 0 || column > 3)
-        return unranked;
+        return UNRANKED;
     const auto it = charRanks.constFind(c);
     if (it == charRanks.constEnd() || (*it)[size_t(column)] == 0)
-        return unranked;
+        return UNRANKED;
     return (*it)[size_t(column)];
+}
+
+qsizetype CharInfo::memoryBytes() const
+{
+    qsizetype bytes = HeapBytes::tableOf(charNotes) + HeapBytes::tableOf(charRanks);
+    for (const QString &note : charNotes)
+        bytes += HeapBytes::of(note);
+    return bytes;
+}
+
+QByteArray encodeCharInfo(const QList<CharInfoRecord> &records)
+{
+    DataWriter out;
+    for (const CharInfoRecord &r : records) {
+        out.writeText(r.character);
+        out.writeText(r.note);
+        for (qint32 rank : r.ranks)
+            out.writeInt32(rank);
+    }
+    return out.takeBytes();
 }
 
 CharInfo loadCharInfo()
@@ -64,7 +82,8 @@ CharInfo loadCharInfo()
         fatalDataError();
 
     info.charNotes.insert(
-        starChar, QStringLiteral("本软件中该字代表所有单字名，不勾选该字将筛掉所有单字名。"));
-    info.charRanks.insert(starChar, CharRanks{200, 200, 200, 200});
+        SINGLE_NAME_CHAR,
+        QStringLiteral("本软件中该字代表所有单字名，不勾选该字将筛掉所有单字名。"));
+    info.charRanks.insert(SINGLE_NAME_CHAR, CharRanks{200, 200, 200, 200});
     return info;
 }

@@ -40,6 +40,12 @@ std::unique_ptr<QIODevice> open(const QString &path)
     return currentOpener()(path);
 }
 
+bool hasWorkingFolderEntry(const QString &name)
+{
+    const QFileInfo entry(name);
+    return entry.exists() || entry.isSymLink();
+}
+
 } // namespace DataFiles
 
 ScrambledStream::ScrambledStream(std::unique_ptr<QIODevice> device, int readAhead)
@@ -86,11 +92,11 @@ std::unique_ptr<DataChain> openDataChain(const QString &path, int readAhead)
 std::unique_ptr<DataChain> openCharInfoChain()
 {
     const QString local = QStringLiteral("h.db3");
-    if (QFileInfo::exists(local)) {
-        auto chain = openDataChain(local, DataFiles::workingFolderReadAhead);
+    if (DataFiles::hasWorkingFolderEntry(local)) {
+        auto chain = openDataChain(local, DataFiles::WORKING_FOLDER_READ_AHEAD);
         if (!chain)
             fatalDataError();
         return chain;
     }
-    return openDataChain(DataFiles::builtIn(local), DataFiles::readAhead);
+    return openDataChain(DataFiles::builtIn(local), DataFiles::READ_AHEAD);
 }

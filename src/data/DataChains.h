@@ -16,8 +16,8 @@ class QIODevice;
 // "h.db3" and "set.db" are bare names in the working folder.
 namespace DataFiles {
 
-inline constexpr int readAhead = 4096;
-inline constexpr int workingFolderReadAhead = 10240;
+inline constexpr int READ_AHEAD = 4096;
+inline constexpr int WORKING_FOLDER_READ_AHEAD = 10240;
 
 QString builtIn(const QString &fileName);
 
@@ -26,6 +26,10 @@ QString builtIn(const QString &fileName);
 using Opener = std::function<std::unique_ptr<QIODevice>(const QString &path)>;
 Opener setOpener(Opener opener); // returns the previous one; an empty opener restores the default
 std::unique_ptr<QIODevice> open(const QString &path);
+
+// Whether the working folder has an entry of that name: a file, a folder, or a link, even one
+// whose target is gone.
+bool hasWorkingFolderEntry(const QString &name);
 
 } // namespace DataFiles
 
@@ -69,10 +73,12 @@ private:
 };
 
 // nullptr when the file cannot be opened; read failures surface as DataError from the chain.
-std::unique_ptr<TextChain> openTextChain(const QString &path, int readAhead = DataFiles::readAhead);
-std::unique_ptr<DataChain> openDataChain(const QString &path, int readAhead = DataFiles::readAhead);
+std::unique_ptr<TextChain> openTextChain(const QString &path,
+                                         int readAhead = DataFiles::READ_AHEAD);
+std::unique_ptr<DataChain> openDataChain(const QString &path,
+                                         int readAhead = DataFiles::READ_AHEAD);
 
 // "h.db3" of the working folder when an entry of that name exists (an entry that cannot be
-// opened is the fatal data error, never a fall-back), else the built-in copy; nullptr when the
-// built-in copy is missing.
+// opened, a dangling link among them, is the fatal data error, never a fall-back), else the
+// built-in copy; nullptr when the built-in copy is missing.
 std::unique_ptr<DataChain> openCharInfoChain();

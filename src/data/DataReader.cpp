@@ -15,7 +15,7 @@ bool DataReader::fill()
 {
     for (;;) {
         const qint64 n = m_source.read(m_buffer.data(), qint64(m_buffer.size()));
-        if (n == InputStream::EndOfData)
+        if (n == InputStream::END_OF_DATA)
             return false;
         if (n > 0) {
             m_pos = 0;

@@ -20,10 +20,10 @@ qint64 Descrambler::read(char *buffer, qint64 count)
 int Descrambler::readByte()
 {
     const int b = m_source->readByte();
-    if (b == EndOfData)
-        return EndOfData;
+    if (b == END_OF_DATA)
+        return END_OF_DATA;
     const auto &key = scrambleKey();
-    const int plain = b ^ key[m_streamPosition % ScrambleKeyConstants::length];
+    const int plain = b ^ key[m_streamPosition % ScrambleKeyConstants::LENGTH];
     ++m_streamPosition;
     return plain;
 }

@@ -2,6 +2,7 @@
 
 #include "DataChains.h"
 #include "DataErrors.h"
+#include "DataWriter.h"
 #include "FatalDataError.h"
 
 #include <QtDebug>
@@ -16,19 +17,19 @@ bool isLeapYear(int year)
 
 int daysInMonth(int year, int month)
 {
-    static constexpr int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    static constexpr int DAYS[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (month == 2 && isLeapYear(year))
         return 29;
-    return month >= 1 && month <= 12 ? days[month - 1] : 31;
+    return month >= 1 && month <= 12 ? DAYS[month - 1] : 31;
 }
 } // namespace
 
 void ElementTable::store(qint32 key, char code)
 {
-    if (key < 0 || key >= keyLimit)
+    if (key < 0 || key >= KEY_LIMIT)
         return;
     if (size_t(key) >= m_codes.size())
-        m_codes.resize(std::min(std::max(size_t(key) + 1, m_codes.size() * 2), size_t(keyLimit)));
+        m_codes.resize(std::min(std::max(size_t(key) + 1, m_codes.size() * 2), size_t(KEY_LIMIT)));
     char &slot = m_codes[size_t(key)];
     if (slot == 0)
         ++m_entries;
@@ -37,19 +38,30 @@ void ElementTable::store(qint32 key, char code)
         --m_entries;
 }
 
-void ElementTable::load(const QString &path)
+QByteArray ElementTable::encode(const std::vector<std::pair<qint32, char>> &records)
 {
+    DataWriter out;
+    for (const auto &[key, code] : records) {
+        out.writeInt32(key);
+        out.writeByte(qint8(code));
+    }
+    return out.takeBytes();
+}
+
+ElementTable ElementTable::load(const QString &path)
+{
+    ElementTable table;
     auto chain = openDataChain(path);
     if (!chain) {
         qWarning("%s: cannot be opened", qPrintable(path));
-        return;
+        return table;
     }
     DataReader &in = chain->reader();
     try {
         for (;;) {
             const qint32 key = in.readInt32();
             const char code = char(in.readByte());
-            store(key, code);
+            table.store(key, code);
         }
     } catch (const EndOfDataError &) {
         // The normal end, also when it cuts a record short.
@@ -57,6 +69,7 @@ void ElementTable::load(const QString &path)
         qWarning("%s: %s", qPrintable(path), e.what());
     }
     chain->close();
+    return table;
 }
 
 std::optional<char> ElementTable::code(qint32 key) const

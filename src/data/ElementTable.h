@@ -2,9 +2,11 @@
 
 #include "FiveElement.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 // The favoured element per birth date and double-hour, from "c.db3": records of a 32-bit key
@@ -13,12 +15,14 @@
 class ElementTable {
 public:
     // Keys of the years 1940 to 2199; a record outside them has no place and is dropped.
-    static constexpr qint32 keyLimit = 4608 * 260;
+    static constexpr qint32 KEY_LIMIT = 4608 * 260;
 
     // Reads until the end of the data (also inside a record: that record is dropped); the
     // later of two records with one key wins. Any other failure ends the loading with a trace
     // and keeps what was read.
-    void load(const QString &path);
+    static ElementTable load(const QString &path);
+    // The plain content that load reads back: one 5-byte record per (key, code), in order.
+    static QByteArray encode(const std::vector<std::pair<qint32, char>> &records);
 
     // The stored code, or nothing when the table lacks the key.
     std::optional<char> code(qint32 key) const;

@@ -1,7 +1,7 @@
 #include "FiveElement.h"
 
 namespace {
-constexpr char16_t kNames[5] = {u'金', u'木', u'水', u'火', u'土'};
+constexpr char16_t NAMES[5] = {u'金', u'木', u'水', u'火', u'土'};
 }
 
 namespace Elements {
@@ -16,7 +16,7 @@ std::optional<FiveElement> fromOrdinal(int ordinal)
 std::optional<FiveElement> fromChinese(QChar c)
 {
     for (int i = 0; i < 5; ++i) {
-        if (c.unicode() == kNames[i])
+        if (c.unicode() == NAMES[i])
             return static_cast<FiveElement>(i);
     }
     return std::nullopt;
@@ -31,7 +31,7 @@ std::optional<FiveElement> fromChinese(const QString &text)
 
 QChar chineseChar(FiveElement e)
 {
-    return QChar(kNames[ordinal(e)]);
+    return QChar(NAMES[ordinal(e)]);
 }
 
 QString chinese(FiveElement e)

@@ -22,7 +22,7 @@ qint64 InflaterStream::read(char *buffer, qint64 count)
     if (count <= 0)
         return 0;
     if (m_outPos == m_outEnd && !refill())
-        return EndOfData;
+        return END_OF_DATA;
     const qint64 n = std::min(count, m_outEnd - m_outPos);
     std::memcpy(buffer, m_output.data() + m_outPos, size_t(n));
     m_outPos += n;
@@ -37,8 +37,8 @@ bool InflaterStream::refill()
     m_zs.avail_out = uInt(m_output.size());
     for (;;) {
         if (m_zs.avail_in == 0) {
-            const qint64 n = m_source->read(reinterpret_cast<char *>(m_input.data()), pieceSize);
-            if (n == EndOfData)
+            const qint64 n = m_source->read(reinterpret_cast<char *>(m_input.data()), PIECE_SIZE);
+            if (n == END_OF_DATA)
                 throw EndOfDataError("the compressed data ends before the end of the zlib stream");
             if (n == 0)
                 continue;

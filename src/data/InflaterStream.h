@@ -6,12 +6,12 @@
 
 #include <array>
 
-// Inflates a zlib stream (header, deflate data, Adler-32 trailer). Reports EndOfData once the
+// Inflates a zlib stream (header, deflate data, Adler-32 trailer). Reports END_OF_DATA once the
 // stream has ended and never asks its source for more after that.
 class InflaterStream : public InputStream {
 public:
-    static constexpr int pieceSize = 4096;
-    static constexpr int outputSize = 65536;
+    static constexpr int PIECE_SIZE = 4096;
+    static constexpr int OUTPUT_SIZE = 65536;
 
     explicit InflaterStream(std::unique_ptr<InputStream> source);
     ~InflaterStream() override;
@@ -25,10 +25,10 @@ private:
 
     std::unique_ptr<InputStream> m_source;
     z_stream m_zs{};
-    std::array<unsigned char, pieceSize> m_input{};
+    std::array<unsigned char, PIECE_SIZE> m_input{};
     // Small reads (a 4-byte key, a text length) are served from here: one inflate call per
     // record would cost more than the inflation itself.
-    std::array<char, outputSize> m_output{};
+    std::array<char, OUTPUT_SIZE> m_output{};
     qint64 m_outPos = 0;
     qint64 m_outEnd = 0;
     bool m_finished = false;

@@ -12,8 +12,8 @@ int InputStream::readByte()
     char c;
     for (;;) {
         const qint64 n = read(&c, 1);
-        if (n == EndOfData)
-            return EndOfData;
+        if (n == END_OF_DATA)
+            return END_OF_DATA;
         if (n == 1)
             return static_cast<unsigned char>(c);
     }
@@ -33,10 +33,10 @@ qint64 DeviceInputStream::read(char *buffer, qint64 count)
     const qint64 n = m_device->read(buffer, count);
     if (n < 0) {
         if (m_device->atEnd())
-            return EndOfData;
+            return END_OF_DATA;
         throw DataReadError("cannot read " + m_device->errorString().toStdString());
     }
-    return n == 0 ? EndOfData : n;
+    return n == 0 ? END_OF_DATA : n;
 }
 
 void DeviceInputStream::close()
@@ -54,7 +54,7 @@ qint64 MemoryInputStream::read(char *buffer, qint64 count)
     if (count <= 0)
         return 0;
     if (m_pos >= m_bytes.size())
-        return EndOfData;
+        return END_OF_DATA;
     const qint64 n = std::min(count, m_bytes.size() - m_pos);
     std::memcpy(buffer, m_bytes.constData() + m_pos, size_t(n));
     m_pos += n;

@@ -10,14 +10,14 @@ class QIODevice;
 // A pull stream of bytes, the shape every stage of the reading chains shares.
 class InputStream {
 public:
-    static constexpr qint64 EndOfData = -1;
+    static constexpr qint64 END_OF_DATA = -1;
 
     virtual ~InputStream() = default;
 
     // Up to count bytes into buffer: the number placed (at least 1), 0 when the source delivered
-    // nothing this time, or EndOfData. Throws DataError on a failure.
+    // nothing this time, or END_OF_DATA. Throws DataError on a failure.
     virtual qint64 read(char *buffer, qint64 count) = 0;
-    // 0 to 255, or EndOfData.
+    // 0 to 255, or END_OF_DATA.
     virtual int readByte();
     virtual void close() {}
 };

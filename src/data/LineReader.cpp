@@ -1,8 +1,9 @@
 #include "LineReader.h"
 
 namespace {
-constexpr qint64 kChunk = 8192;
-}
+constexpr qint64 CHUNK = 8192;
+const QByteArray BYTE_ORDER_MARK("\xEF\xBB\xBF");
+} // namespace
 
 LineReader::LineReader(InputStream &source)
     : m_source(source)
@@ -16,17 +17,28 @@ bool LineReader::fill()
     m_buffer.remove(0, m_pos);
     m_pos = 0;
     const qsizetype old = m_buffer.size();
-    m_buffer.resize(old + kChunk);
+    m_buffer.resize(old + CHUNK);
     qint64 n = 0;
     while (n == 0)
-        n = m_source.read(m_buffer.data() + old, kChunk);
-    if (n == InputStream::EndOfData) {
+        n = m_source.read(m_buffer.data() + old, CHUNK);
+    if (n == InputStream::END_OF_DATA) {
         m_buffer.resize(old);
         m_atEnd = true;
         return false;
     }
     m_buffer.resize(old + n);
     return true;
+}
+
+// The text from the read position to end, which becomes the read position.
+QString LineReader::take(qsizetype end)
+{
+    QByteArrayView bytes(m_buffer.constData() + m_pos, end - m_pos);
+    if (m_atStart && bytes.startsWith(BYTE_ORDER_MARK))
+        bytes = bytes.sliced(BYTE_ORDER_MARK.size());
+    m_atStart = false;
+    m_pos = end;
+    return m_decoder(bytes);
 }
 
 std::optional<QString> LineReader::readLine()
@@ -42,8 +54,8 @@ std::optional<QString> LineReader::readLine()
         for (qsizetype i = scanFrom; i < m_buffer.size(); ++i) {
             const char c = m_buffer.at(i);
             if (c == '\n' || c == '\r') {
-                QString line = QString::fromUtf8(m_buffer.constData() + m_pos, i - m_pos);
-                m_pos = i + 1;
+                QString line = take(i);
+                ++m_pos;
                 m_skipLineFeed = (c == '\r');
                 return line;
             }
@@ -52,9 +64,7 @@ std::optional<QString> LineReader::readLine()
         if (!fill()) {
             if (m_pos >= m_buffer.size())
                 return std::nullopt;
-            QString line = QString::fromUtf8(m_buffer.constData() + m_pos, m_buffer.size() - m_pos);
-            m_pos = m_buffer.size();
-            return line;
+            return take(m_buffer.size());
         }
         scanFrom = m_pos + scanned;
     }

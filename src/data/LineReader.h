@@ -4,10 +4,12 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringDecoder>
 
 #include <optional>
 
 // UTF-8 lines. LF, CR and CRLF each end one line, also when CRLF is split between two reads.
+// A byte-order mark at the very start of the data is dropped; anywhere else it is text.
 class LineReader {
 public:
     explicit LineReader(InputStream &source);
@@ -17,10 +19,14 @@ public:
 
 private:
     bool fill();
+    QString take(qsizetype end);
 
     InputStream &m_source;
+    QStringDecoder m_decoder{QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom |
+                                                         QStringConverter::Flag::Stateless};
     QByteArray m_buffer;
     qsizetype m_pos = 0;
     bool m_skipLineFeed = false;
     bool m_atEnd = false;
+    bool m_atStart = true;
 };

@@ -21,12 +21,12 @@ QByteArray packData(const QByteArray &plain)
 
 QByteArray unpackData(const QByteArray &stored)
 {
-    ScrambledStream stream(std::make_unique<MemoryInputStream>(stored), DataFiles::readAhead);
+    ScrambledStream stream(std::make_unique<MemoryInputStream>(stored), DataFiles::READ_AHEAD);
     QByteArray plain;
     char buffer[16384];
     for (;;) {
         const qint64 n = stream.plain().read(buffer, sizeof buffer);
-        if (n == InputStream::EndOfData)
+        if (n == InputStream::END_OF_DATA)
             break;
         plain.append(buffer, n);
     }

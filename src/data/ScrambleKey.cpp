@@ -1,16 +1,32 @@
 #include "ScrambleKey.h"
 
 namespace {
+using ScrambleKeyConstants::LENGTH;
+
 ScrambleKey buildKey()
 {
     using namespace ScrambleKeyConstants;
     ScrambleKey key{};
-    std::uint32_t state = seed;
-    for (int i = 0; i < length; ++i) {
-        state = state * multiplier + increment;
+    std::uint32_t state = SEED;
+    for (int i = 0; i < LENGTH; ++i) {
+        state = state * MULTIPLIER + INCREMENT;
         key[std::size_t(i)] = std::uint8_t(state >> 23);
     }
     return key;
+}
+
+// The key repeated, so that a piece of up to PIECE bytes from any key offset is one plain XOR
+// against it, which the compiler vectorises.
+constexpr long long PIECE = 4096;
+using KeyStream = std::array<std::uint8_t, PIECE + LENGTH>;
+
+KeyStream buildStream()
+{
+    const ScrambleKey &key = scrambleKey();
+    KeyStream stream{};
+    for (std::size_t i = 0; i < stream.size(); ++i)
+        stream[i] = key[i % LENGTH];
+    return stream;
 }
 } // namespace
 
@@ -22,11 +38,16 @@ const ScrambleKey &scrambleKey()
 
 void scrambleInPlace(char *data, long long size, long long offset)
 {
-    const ScrambleKey &key = scrambleKey();
-    auto k = std::size_t(offset % ScrambleKeyConstants::length);
-    for (long long i = 0; i < size; ++i) {
-        data[i] = char(std::uint8_t(data[i]) ^ key[k]);
-        if (++k == ScrambleKeyConstants::length)
-            k = 0;
+    static const KeyStream stream = buildStream();
+    auto *bytes = reinterpret_cast<std::uint8_t *>(data);
+    long long k = offset % LENGTH;
+    while (size > 0) {
+        const long long n = size < PIECE ? size : PIECE;
+        const std::uint8_t *key = stream.data() + k;
+        for (long long i = 0; i < n; ++i)
+            bytes[i] ^= key[i];
+        bytes += n;
+        size -= n;
+        k = (k + n) % LENGTH;
     }
 }

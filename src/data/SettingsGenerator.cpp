@@ -19,8 +19,8 @@ void SettingsGenerator::ensureCombos()
     if (m_combosLoaded)
         return;
     m_combosLoaded = true;
-    m_girlCombos.load(DataFiles::builtIn(QStringLiteral("a.db3")));
-    m_boyCombos.load(DataFiles::builtIn(QStringLiteral("b.db3")));
+    m_girlCombos = StrokeComboTable::load(DataFiles::builtIn(QStringLiteral("a.db3")));
+    m_boyCombos = StrokeComboTable::load(DataFiles::builtIn(QStringLiteral("b.db3")));
 }
 
 void SettingsGenerator::ensureDictionaries()
@@ -29,9 +29,9 @@ void SettingsGenerator::ensureDictionaries()
     if (m_dictionariesLoaded)
         return;
     m_dictionariesLoaded = true;
-    m_girlDictionary = CharDictionary::loadDictionary(DataFiles::builtIn(QStringLiteral("d.db3")));
-    m_boyDictionary = CharDictionary::loadDictionary(DataFiles::builtIn(QStringLiteral("e.db3")));
-    m_surnames = SurnameTable::loadSurnames(DataFiles::builtIn(QStringLiteral("f.db3")));
+    m_girlDictionary = CharDictionary::load(DataFiles::builtIn(QStringLiteral("d.db3")));
+    m_boyDictionary = CharDictionary::load(DataFiles::builtIn(QStringLiteral("e.db3")));
+    m_surnames = SurnameTable::load(DataFiles::builtIn(QStringLiteral("f.db3")));
 }
 
 void SettingsGenerator::loadElementTable()
@@ -40,7 +40,7 @@ void SettingsGenerator::loadElementTable()
     if (m_elementsLoaded)
         return;
     m_elementsLoaded = true;
-    m_elements.load(DataFiles::builtIn(QStringLiteral("c.db3")));
+    m_elements = ElementTable::load(DataFiles::builtIn(QStringLiteral("c.db3")));
 }
 
 const StrokeComboTable &SettingsGenerator::girlCombos()

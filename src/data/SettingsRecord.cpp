@@ -11,7 +11,7 @@
 
 namespace {
 
-const QString programVersion = QStringLiteral("3.8.6");
+const QString PROGRAM_VERSION = QStringLiteral(CX_PROGRAM_VERSION);
 
 // A record that reads to its end but holds values no program could have written.
 struct DamagedRecord {};
@@ -88,7 +88,7 @@ bool isCompatibleVersion(const QString &version)
     const qsizetype dot = version.indexOf(QLatin1Char('.'));
     if (dot < 0)
         return false;
-    return programVersion.startsWith(version.left(dot + 1));
+    return PROGRAM_VERSION.startsWith(version.left(dot + 1));
 }
 
 std::optional<BaziElements> parseBaziSummary(const QString &summary)

@@ -24,6 +24,8 @@ struct NameGroup {
     QString secondChars; // empty for a one-character group
 
     bool isSingle() const { return secondChars.isEmpty(); }
+
+    friend bool operator==(const NameGroup &, const NameGroup &) = default;
 };
 
 // The whole description of one naming project, as stored in "set.db" or generated in memory.
@@ -44,6 +46,8 @@ struct SettingsRecord {
     QString requiredLastChars;
     qint32 mainstreamCount = 0;
     QStringList mainstreamNames;
+
+    friend bool operator==(const SettingsRecord &, const SettingsRecord &) = default;
 };
 
 // The best element and the usable ones named by a BaZi summary ("八字喜金水").

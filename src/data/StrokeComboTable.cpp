@@ -7,13 +7,13 @@
 #include <algorithm>
 
 namespace {
-const std::vector<qint16> noRow;
+const std::vector<qint16> NO_ROW;
 } // namespace
 
 const std::vector<qint16> &StrokeComboTable::row(int s) const
 {
-    if (s < 0 || s >= rowCount)
-        return noRow;
+    if (s < 0 || s >= ROW_COUNT)
+        return NO_ROW;
     return m_rows[size_t(s)];
 }
 
@@ -27,8 +27,9 @@ void StrokeComboTable::store(int s, std::vector<qint16> &pairs)
     pairs.clear();
 }
 
-void StrokeComboTable::load(const QString &path)
+StrokeComboTable StrokeComboTable::load(const QString &path)
 {
+    StrokeComboTable table;
     int currentS = 0;
     std::vector<qint16> pairs;
     const bool complete = TableText::readLines(path, [&](const QString &line) {
@@ -44,11 +45,11 @@ void StrokeComboTable::load(const QString &path)
             return false;
         }
         // Beyond the last row: there is nowhere to keep it.
-        if (*s >= rowCount)
+        if (*s >= ROW_COUNT)
             return true;
         const auto pair = qint16(quint16(quint32(*f) << 8 | quint32(*l)));
         if (*s != currentS) {
-            store(currentS, pairs);
+            table.store(currentS, pairs);
             currentS = *s;
         }
         pairs.push_back(pair);
@@ -56,5 +57,6 @@ void StrokeComboTable::load(const QString &path)
     });
     // A failure loses the row being collected; the rows stored before stay.
     if (complete)
-        store(currentS, pairs);
+        table.store(currentS, pairs);
+    return table;
 }

@@ -10,12 +10,12 @@
 // (or only) character, L those of the second, 0 for a one-character name.
 class StrokeComboTable {
 public:
-    static constexpr int rowCount = 31;
+    static constexpr int ROW_COUNT = 31;
 
     // Lines "S_F_L"; the lines of one S follow one another and a later run of the same S
     // replaces the row. A malformed line or a read failure ends the loading with a trace; the
     // rows stored before it stay, the run being collected is lost.
-    void load(const QString &path);
+    static StrokeComboTable load(const QString &path);
 
     // The ascending pairs of surname stroke count s; empty when the row is absent.
     const std::vector<qint16> &row(int s) const;
@@ -26,5 +26,5 @@ public:
 private:
     void store(int s, std::vector<qint16> &pairs);
 
-    std::array<std::vector<qint16>, rowCount> m_rows;
+    std::array<std::vector<qint16>, ROW_COUNT> m_rows;
 };

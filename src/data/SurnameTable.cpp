@@ -28,7 +28,7 @@ void SurnameTable::addLine(const QString &line)
     }
 }
 
-SurnameTable SurnameTable::loadSurnames(const QString &path)
+SurnameTable SurnameTable::load(const QString &path)
 {
     SurnameTable table;
     TableText::readLines(path, [&](const QString &raw) {

@@ -1,9 +1,20 @@
 #include "BitSet.h"
 
+namespace {
+size_t wordsFor(qsizetype bits)
+{
+    return size_t(bits % 64 == 0 ? bits / 64 + 1 : bits / 64 + 2);
+}
+} // namespace
+
 BitSet BitSet::forBits(qsizetype bits)
 {
-    const qsizetype words = bits % 64 == 0 ? bits / 64 + 1 : bits / 64 + 2;
-    return BitSet(std::vector<quint64>(size_t(words), 0));
+    return BitSet(std::vector<quint64>(wordsFor(bits), 0));
+}
+
+void BitSet::assignEmpty(qsizetype bits)
+{
+    m_words.assign(wordsFor(bits), 0);
 }
 
 void BitSet::set(qsizetype i)
@@ -16,7 +27,7 @@ void BitSet::set(qsizetype i)
     m_words[w] |= quint64(1) << (i & 63);
 }
 
-qsizetype BitSet::count() const
+CX_POPCNT_CLONES qsizetype BitSet::count() const
 {
     qsizetype n = 0;
     for (quint64 w : m_words)

@@ -6,6 +6,14 @@
 #include <cstdint>
 #include <vector>
 
+// Loops that count bits are built twice, with and without the POPCNT instruction; the loader
+// picks the one the processor has.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define CX_POPCNT_CLONES __attribute__((target_clones("popcnt", "default")))
+#else
+#define CX_POPCNT_CLONES
+#endif
+
 // A growable set of bit indices in 64-bit words. The word count is part of the saved-version
 // format: a set made for n bits holds n / 64 + 1 words when n is a multiple of 64 and n / 64 + 2
 // otherwise; setting a bit beyond the last word grows the set to exactly the words needed.
@@ -37,10 +45,29 @@ public:
     qsizetype count() const;
     qsizetype wordCount() const { return qsizetype(m_words.size()); }
     const std::vector<quint64> &words() const { return m_words; }
-    std::vector<quint64> &words() { return m_words; }
+    // Word w; 0 beyond the last word.
+    quint64 word(qsizetype w) const
+    {
+        return w >= 0 && size_t(w) < m_words.size() ? m_words[size_t(w)] : 0;
+    }
+    // Replaces word w. Bits beyond the last word grow the set to exactly the words needed, as
+    // setting them one by one would; clearing there changes nothing.
+    void setWord(qsizetype w, quint64 bits)
+    {
+        if (w < 0)
+            return;
+        if (size_t(w) >= m_words.size()) {
+            if (!bits)
+                return;
+            m_words.resize(size_t(w) + 1, 0);
+        }
+        m_words[size_t(w)] = bits;
+    }
 
     // Clears every bit at or beyond `bits`, keeping the word count.
     void clearFrom(qsizetype bits);
+    // Becomes an empty set made for `bits` bits (as forBits), keeping its storage.
+    void assignEmpty(qsizetype bits);
 
     template <typename F> void forEachSetBit(F &&f) const
     {

@@ -3,6 +3,7 @@
 #include "engine/CharRankComparator.h"
 
 #include "data/FatalDataError.h"
+#include "data/HeapBytes.h"
 #include "data/SettingsRecord.h"
 
 #include <QDebug>
@@ -85,7 +86,7 @@ CandidateList CandidateList::expand(const std::vector<NameGroup> &groups,
                 damaged("two-character group with first stroke count 0");
             total += qint64(g.firstChars.size()) * qint64(g.secondChars.size());
         }
-        if (total > maxNames)
+        if (total > MAX_NAMES)
             damaged("more candidate names than any project holds");
     }
 
@@ -115,39 +116,143 @@ CandidateList CandidateList::expand(const std::vector<NameGroup> &groups,
     list.m_firstKey.reserve(size_t(total));
     list.m_lastKey.reserve(size_t(total));
     list.m_elements.reserve(size_t(total));
-    std::vector<quint32> seconds;
     for (const NameGroup &g : groups) {
-        if (g.isSingle()) {
-            if (g.firstChars.isEmpty())
-                continue;
-            const quint32 star = firstId(SINGLE_NAME_KEY);
-            const auto elements = quint8(g.firstElement << 3);
-            for (QChar c : g.firstChars) {
-                list.m_firstKey.push_back(star);
-                list.m_lastKey.push_back(lastId({c, g.firstStrokes}));
-                list.m_elements.push_back(elements);
-            }
-            continue;
-        }
         if (g.firstChars.isEmpty())
             continue;
-        std::vector<quint32> firstsOfGroup;
-        firstsOfGroup.reserve(size_t(g.firstChars.size()));
-        for (QChar c : g.firstChars)
-            firstsOfGroup.push_back(firstId({c, g.firstStrokes}));
-        seconds.clear();
-        for (QChar c : g.secondChars)
-            seconds.push_back(lastId({c, g.secondStrokes}));
-        const auto elements = quint8(g.firstElement | g.secondElement << 3 | TwoChars);
-        for (quint32 f : firstsOfGroup) {
-            for (quint32 s : seconds) {
-                list.m_firstKey.push_back(f);
-                list.m_lastKey.push_back(s);
-                list.m_elements.push_back(elements);
+        Group group;
+        group.begin = list.size();
+        group.rowKeys = quint32(list.m_rowKeys.size());
+        group.columnKeys = quint32(list.m_columnKeys.size());
+        if (g.isSingle()) {
+            // One row of the star; the characters are its columns.
+            group.rows = 1;
+            group.columns = quint32(g.firstChars.size());
+            group.elements = elementByte(0, g.firstElement, false);
+            list.m_rowKeys.push_back(firstId(SINGLE_NAME_KEY));
+            for (QChar c : g.firstChars)
+                list.m_columnKeys.push_back(lastId({c, g.firstStrokes}));
+        } else {
+            group.rows = quint32(g.firstChars.size());
+            group.columns = quint32(g.secondChars.size());
+            group.elements = elementByte(g.firstElement, g.secondElement, true);
+            for (QChar c : g.firstChars)
+                list.m_rowKeys.push_back(firstId({c, g.firstStrokes}));
+            for (QChar c : g.secondChars)
+                list.m_columnKeys.push_back(lastId({c, g.secondStrokes}));
+        }
+        const quint32 *rowKeys = list.m_rowKeys.data() + group.rowKeys;
+        const quint32 *columnKeys = list.m_columnKeys.data() + group.columnKeys;
+        for (quint32 r = 0; r < group.rows; ++r) {
+            for (quint32 c = 0; c < group.columns; ++c) {
+                list.m_firstKey.push_back(rowKeys[r]);
+                list.m_lastKey.push_back(columnKeys[c]);
+                list.m_elements.push_back(group.elements);
             }
         }
+        list.m_groups.push_back(group);
     }
+    list.buildIndexes();
     return list;
+}
+
+void CandidateList::buildIndexes()
+{
+    for (quint32 g = 0; g < quint32(m_groups.size()); ++g) {
+        const Group &group = m_groups[g];
+        if (!m_runs.empty() && m_runs.back().elements == group.elements) {
+            m_runs.back().end = group.end();
+            m_runs.back().endGroup = g + 1;
+        } else {
+            m_runs.push_back({group.begin, group.end(), g, g + 1, group.elements});
+        }
+    }
+
+    // Counting sort by key keeps the groups' order, so each key's places ascend.
+    auto index = [](size_t keyCount, auto &&forEachPlace, std::vector<quint32> &start,
+                    auto &places) {
+        start.assign(keyCount + 1, 0);
+        forEachPlace([&](quint32 key, auto) { ++start[key + 1]; });
+        for (size_t k = 0; k < keyCount; ++k)
+            start[k + 1] += start[k];
+        places.resize(start[keyCount]);
+        std::vector<quint32> next(start.begin(), start.end() - 1);
+        forEachPlace([&](quint32 key, auto place) { places[next[key]++] = place; });
+    };
+    index(
+        m_firstKeys.size(),
+        [this](auto &&f) {
+            for (quint32 g = 0; g < quint32(m_groups.size()); ++g) {
+                for (quint32 r = 0; r < m_groups[g].rows; ++r)
+                    f(m_rowKeys[m_groups[g].rowKeys + r], Row{g, r});
+            }
+        },
+        m_rowStart, m_rows);
+    index(
+        m_lastKeys.size(),
+        [this](auto &&f) {
+            for (quint32 g = 0; g < quint32(m_groups.size()); ++g) {
+                for (quint32 c = 0; c < m_groups[g].columns; ++c)
+                    f(m_columnKeys[m_groups[g].columnKeys + c], Column{g, c});
+            }
+        },
+        m_columnStart, m_columns);
+
+    auto byChar = [](const std::vector<CharKey> &keys, std::vector<quint32> &out) {
+        out.resize(keys.size());
+        std::iota(out.begin(), out.end(), 0u);
+        std::sort(out.begin(), out.end(), [&](quint32 a, quint32 b) {
+            return std::pair(keys[a].character.unicode(), keys[a].strokes) <
+                   std::pair(keys[b].character.unicode(), keys[b].strokes);
+        });
+    };
+    byChar(m_firstKeys, m_firstByChar);
+    byChar(m_lastKeys, m_lastByChar);
+}
+
+std::vector<CandidateList::Range> CandidateList::firstKeyRanges(quint32 keyIndex) const
+{
+    std::vector<Range> ranges;
+    for (const Row &place : rowsOfFirstKey(keyIndex)) {
+        const Group &g = m_groups[place.group];
+        const qsizetype begin = g.rowBegin(place.row);
+        const qsizetype end = begin + g.columns;
+        if (begin == end)
+            continue;
+        // Rows of one key that touch (a character listed twice, or two groups) are one range.
+        if (!ranges.empty() && ranges.back().second == begin)
+            ranges.back().second = end;
+        else
+            ranges.emplace_back(begin, end);
+    }
+    return ranges;
+}
+
+std::span<const CandidateList::Row> CandidateList::rowsOfFirstKey(quint32 keyIndex) const
+{
+    if (keyIndex >= m_firstKeys.size())
+        return {};
+    return std::span<const Row>(m_rows).subspan(m_rowStart[keyIndex],
+                                                m_rowStart[keyIndex + 1] - m_rowStart[keyIndex]);
+}
+
+std::span<const CandidateList::Column> CandidateList::columnsOfLastKey(quint32 keyIndex) const
+{
+    if (keyIndex >= m_lastKeys.size())
+        return {};
+    return std::span<const Column>(m_columns).subspan(
+        m_columnStart[keyIndex], m_columnStart[keyIndex + 1] - m_columnStart[keyIndex]);
+}
+
+std::span<const quint32> CandidateList::keysOf(const std::vector<quint32> &byChar,
+                                               const std::vector<CharKey> &keys, QChar c)
+{
+    const auto lo = std::lower_bound(byChar.begin(), byChar.end(), c, [&](quint32 k, QChar ch) {
+        return keys[k].character.unicode() < ch.unicode();
+    });
+    const auto hi = std::upper_bound(lo, byChar.end(), c, [&](QChar ch, quint32 k) {
+        return ch.unicode() < keys[k].character.unicode();
+    });
+    return {byChar.data() + (lo - byChar.begin()), size_t(hi - lo)};
 }
 
 QString CandidateList::at(qsizetype i) const
@@ -188,7 +293,9 @@ quint64 CandidateList::textCode(qsizetype i) const
 
 qsizetype CandidateList::memoryBytes() const
 {
-    return qsizetype(m_firstKey.capacity() * sizeof(quint32) +
-                     m_lastKey.capacity() * sizeof(quint32) + m_elements.capacity() +
-                     (m_firstKeys.capacity() + m_lastKeys.capacity()) * sizeof(CharKey));
+    return HeapBytes::of(m_firstKey) + HeapBytes::of(m_lastKey) + HeapBytes::of(m_elements) +
+           HeapBytes::of(m_firstKeys) + HeapBytes::of(m_lastKeys) + HeapBytes::of(m_groups) +
+           HeapBytes::of(m_runs) + HeapBytes::of(m_rowKeys) + HeapBytes::of(m_columnKeys) +
+           HeapBytes::of(m_rowStart) + HeapBytes::of(m_rows) + HeapBytes::of(m_columnStart) +
+           HeapBytes::of(m_columns) + HeapBytes::of(m_firstByChar) + HeapBytes::of(m_lastByChar);
 }

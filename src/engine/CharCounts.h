@@ -27,6 +27,7 @@ public:
 
     void increment(qsizetype k) { ++m_counts[size_t(k)]; }
     void decrement(qsizetype k) { --m_counts[size_t(k)]; }
+    void add(qsizetype k, qint32 delta) { m_counts[size_t(k)] += delta; }
     void clearCounts();
 
 private:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/CharInfo.h"
+
 #include <QChar>
 
 // One character at one given-name position, with its stroke count: the key of the per-position
@@ -15,4 +17,4 @@ struct CharKey {
 };
 
 // Stands for every one-character name at the first position.
-inline constexpr CharKey SINGLE_NAME_KEY{QChar(char16_t(0x2605)), 0};
+inline constexpr CharKey SINGLE_NAME_KEY{SINGLE_NAME_CHAR, 0};

@@ -6,7 +6,9 @@
 #include "engine/ServiceLinks.h"
 
 #include "data/FatalDataError.h"
+#include "data/HeapBytes.h"
 #include "data/InputStream.h"
+#include "data/TableText.h"
 
 #include <QDebug>
 #include <QFile>
@@ -16,27 +18,13 @@
 
 namespace {
 
-const QString factoryEntry = QStringLiteral("出厂版本");
-const QString defaultLabel = QStringLiteral("全家");
-constexpr int recommendedEntries = 20;
+const QString FACTORY_ENTRY = QStringLiteral("出厂版本");
+const QString DEFAULT_LABEL = QStringLiteral("全家");
+constexpr int RECOMMENDED_ENTRIES = 20;
 
 int sexIndexOf(const SettingsRecord &record)
 {
     return record.male ? 0 : 1;
-}
-
-// The file-name part of a "results" entry names a file in "saved" only; a hand-edited line must
-// not reach any other file.
-bool isVersionFileName(const QString &name)
-{
-    return !name.isEmpty() && name != QLatin1String(".") && !name.contains(QLatin1Char('/')) &&
-           !name.contains(QLatin1Char('\\')) && !name.contains(QLatin1String(".."));
-}
-
-bool isTrimmedAway(QChar c)
-{
-    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\r') ||
-           c == QLatin1Char('\n');
 }
 
 } // namespace
@@ -67,7 +55,7 @@ NamingEngine::NamingEngine(InputStream *record)
         m_mainstreamNames.insert(name);
         if (const quint64 code = CandidateList::textCode(name))
             mainstreamCodes.insert(code);
-        if (i < recommendedEntries && !recommendedAt.contains(name)) {
+        if (i < RECOMMENDED_ENTRIES && !recommendedAt.contains(name)) {
             recommendedAt.insert(name, m_recommended.size());
             m_recommended.append({name, -1});
         }
@@ -95,11 +83,7 @@ NamingEngine::NamingEngine(InputStream *record)
         }
     }
 
-    // Required characters, per key: a name's key decides its exemption.
-    for (const CharKey &key : m_names.firstKeys())
-        m_requiredFirst.push_back(m_record.requiredFirstChars.contains(key.character) ? 1 : 0);
-    for (const CharKey &key : m_names.lastKeys())
-        m_requiredLast.push_back(m_record.requiredLastChars.contains(key.character) ? 1 : 0);
+    buildExemptions();
 
     // The expanded lists replace these.
     m_record.groups = {};
@@ -123,9 +107,150 @@ void NamingEngine::setClock(Clock clock)
 
 // --- the candidate set ---
 
+namespace {
+
+constexpr quint64 ALL_BITS = ~quint64(0);
+
+// The bits of word w that lie in [begin, end); w is one of the words the range touches.
+quint64 rangeMask(qsizetype w, qsizetype begin, qsizetype end)
+{
+    const qsizetype low = w * 64;
+    quint64 mask = ALL_BITS;
+    if (begin > low)
+        mask <<= begin - low;
+    if (end < low + 64)
+        mask &= ALL_BITS >> (low + 64 - end);
+    return mask;
+}
+
+qsizetype firstWord(qsizetype begin)
+{
+    return begin >> 6;
+}
+
+qsizetype lastWord(qsizetype end)
+{
+    return (end - 1) >> 6;
+}
+
+// Whether an element byte passes the element mask at each position: the one rule of the
+// element filter, shared by applyFilters and setElementAllowed. Required characters come on
+// top, each operation applying them its own way.
+class ElementFilter {
+public:
+    explicit ElementFilter(const BitSet &mask)
+    {
+        for (int e = 0; e < 5; ++e) {
+            m_first[e] = mask.test(e);
+            m_last[e] = mask.test(5 + e);
+        }
+    }
+    bool firstPasses(quint8 elements) const
+    {
+        return !CandidateList::isTwoChars(elements) ||
+               m_first[CandidateList::firstElementOf(elements)];
+    }
+    bool lastPasses(quint8 elements) const
+    {
+        return m_last[CandidateList::lastElementOf(elements)];
+    }
+
+private:
+    bool m_first[5];
+    bool m_last[5];
+};
+
+// Calls f with every key number of a position that one of the removed (character, strokes) keys
+// matches (strokes 0 matching any) and that some current candidate still has.
+template <typename KeysOf, typename F>
+void forEachRemovedKey(const std::vector<CharKey> &removed, const std::vector<CharKey> &keys,
+                       const CharCounts &counts, KeysOf keysOf, F f)
+{
+    for (const CharKey &key : removed) {
+        for (quint32 k : keysOf(key.character)) {
+            if ((key.strokes == 0 || keys[k].strokes == key.strokes) && counts.count(k) > 0)
+                f(k);
+        }
+    }
+}
+
+// Sets the bits [begin, end).
+void setRange(BitSet &set, qsizetype begin, qsizetype end)
+{
+    for (qsizetype w = firstWord(begin); begin < end && w <= lastWord(end); ++w)
+        set.setWord(w, set.word(w) | rangeMask(w, begin, end));
+}
+
+} // namespace
+
+// Words of a bit set from word `first` on; none beyond `count` of them.
+struct NamingEngine::WordView {
+    const quint64 *data;
+    qsizetype first;
+    qsizetype count;
+
+    quint64 at(qsizetype w) const
+    {
+        w -= first;
+        return w >= 0 && w < count ? data[w] : 0;
+    }
+    qsizetype popcount(qsizetype begin, qsizetype end) const
+    {
+        qsizetype n = 0;
+        for (qsizetype w = firstWord(begin); w <= lastWord(end); ++w)
+            n += std::popcount(at(w) & rangeMask(w, begin, end));
+        return n;
+    }
+    template <typename F> void forEachBit(qsizetype begin, qsizetype end, F &&f) const
+    {
+        for (qsizetype w = firstWord(begin); w <= lastWord(end); ++w) {
+            quint64 word = at(w) & rangeMask(w, begin, end);
+            while (word) {
+                f(w * 64 + std::countr_zero(word));
+                word &= word - 1;
+            }
+        }
+    }
+};
+
+void NamingEngine::buildExemptions()
+{
+    const QString &firsts = m_record.requiredFirstChars;
+    const QString &lasts = m_record.requiredLastChars;
+    const qsizetype n = m_names.size();
+    // Only two-character names have a first character to exempt.
+    for (quint32 k = 0; k < quint32(m_names.firstKeys().size()); ++k) {
+        if (m_names.firstKeys()[k] == SINGLE_NAME_KEY ||
+            !firsts.contains(m_names.firstKeys()[k].character))
+            continue;
+        for (const CandidateList::Row &place : m_names.rowsOfFirstKey(k)) {
+            const CandidateList::Group &g = m_names.groups()[place.group];
+            if (m_exemptFirst.wordCount() == 0)
+                m_exemptFirst = BitSet::forBits(n);
+            setRange(m_exemptFirst, g.rowBegin(place.row), g.rowBegin(place.row) + g.columns);
+        }
+    }
+    for (quint32 k = 0; k < quint32(m_names.lastKeys().size()); ++k) {
+        if (!lasts.contains(m_names.lastKeys()[k].character))
+            continue;
+        for (const CandidateList::Column &place : m_names.columnsOfLastKey(k)) {
+            const CandidateList::Group &g = m_names.groups()[place.group];
+            if (m_exemptLast.wordCount() == 0)
+                m_exemptLast = BitSet::forBits(n);
+            for (quint32 r = 0; r < g.rows; ++r)
+                m_exemptLast.set(g.rowBegin(r) + place.column);
+        }
+    }
+}
+
+quint64 NamingEngine::libraryWord(qsizetype w) const
+{
+    return m_fullCombination ? ALL_BITS : m_inMainstream.word(w);
+}
+
 void NamingEngine::resetFilters()
 {
-    m_selection = BitSet::forBits(m_names.size());
+    m_selection.assignEmpty(m_names.size());
     m_elementMask = BitSet::forBits(10);
     for (int e = 0; e < 5; ++e) {
         if (m_usableElements[size_t(e)] == 1) {
@@ -138,49 +263,103 @@ void NamingEngine::resetFilters()
 
 void NamingEngine::applyFilters()
 {
-    bool firstAllowed[5], lastAllowed[5];
-    for (int e = 0; e < 5; ++e) {
-        firstAllowed[e] = m_elementMask.test(e);
-        lastAllowed[e] = m_elementMask.test(5 + e);
+    const ElementFilter filter(m_elementMask);
+    const bool exemptFirst = m_exemptFirst.wordCount() > 0;
+    const bool exemptLast = m_exemptLast.wordCount() > 0;
+    for (const CandidateList::Run &run : m_names.runs()) {
+        const bool firstPasses = filter.firstPasses(run.elements);
+        const bool lastPasses = filter.lastPasses(run.elements);
+        // A position that fails lets through only the names its required characters keep.
+        if ((!firstPasses && !exemptFirst) || (!lastPasses && !exemptLast))
+            continue;
+        for (qsizetype w = firstWord(run.begin); w <= lastWord(run.end); ++w) {
+            quint64 add = rangeMask(w, run.begin, run.end) & libraryWord(w);
+            if (!firstPasses)
+                add &= m_exemptFirst.word(w);
+            if (!lastPasses)
+                add &= m_exemptLast.word(w);
+            if (add)
+                m_selection.setWord(w, m_selection.word(w) | add);
+        }
     }
-    const qsizetype n = m_names.size();
-    const quint8 *elements = m_names.elementData();
-    const quint32 *firstKey = m_names.firstKeyData();
-    const quint32 *lastKey = m_names.lastKeyData();
-    for (qsizetype i = 0; i < n; ++i) {
-        const quint8 el = elements[i];
-        const bool firstPasses =
-            !(el & CandidateList::TwoChars) || firstAllowed[el & 7] || m_requiredFirst[firstKey[i]];
-        const bool lastPasses = lastAllowed[(el >> 3) & 7] || m_requiredLast[lastKey[i]];
-        if (firstPasses && lastPasses && (m_fullCombination || m_inMainstream.test(i)))
-            m_selection.set(i);
+}
+
+CX_POPCNT_CLONES void NamingEngine::countRow(const CandidateList::Group &group, quint32 row,
+                                             const WordView &bits, int sign)
+{
+    const qsizetype begin = group.rowBegin(row);
+    const qsizetype end = begin + group.columns;
+    const qsizetype n = bits.popcount(begin, end);
+    if (n == 0)
+        return;
+    m_firstCounts.add(m_names.rowKeys()[group.rowKeys + row], qint32(sign * n));
+    const quint32 *columnKeys = m_names.columnKeys().data() + group.columnKeys;
+    if (n == group.columns) {
+        for (quint32 c = 0; c < group.columns; ++c)
+            m_lastCounts.add(columnKeys[c], sign);
+        return;
     }
+    bits.forEachBit(begin, end,
+                    [&](qsizetype i) { m_lastCounts.add(columnKeys[i - begin], sign); });
+}
+
+CX_POPCNT_CLONES void NamingEngine::countGroup(const CandidateList::Group &group,
+                                               const WordView &bits, int sign)
+{
+    // Rows whose names all count add to every column once, at the end.
+    const quint32 *rowKeys = m_names.rowKeys().data() + group.rowKeys;
+    qint32 fullRows = 0;
+    for (quint32 r = 0; r < group.rows; ++r) {
+        const qsizetype begin = group.rowBegin(r);
+        const qsizetype n = bits.popcount(begin, begin + group.columns);
+        if (n == group.columns) {
+            m_firstCounts.add(rowKeys[r], qint32(sign * n));
+            ++fullRows;
+        } else if (n > 0) {
+            countRow(group, r, bits, sign);
+        }
+    }
+    if (fullRows) {
+        const quint32 *columnKeys = m_names.columnKeys().data() + group.columnKeys;
+        for (quint32 c = 0; c < group.columns; ++c)
+            m_lastCounts.add(columnKeys[c], sign * fullRows);
+    }
+}
+
+template <typename Op>
+void NamingEngine::changeGroup(const CandidateList::Group &group, int sign, Op op)
+{
+    const qsizetype first = firstWord(group.begin);
+    const qsizetype last = lastWord(group.end());
+    m_changed.assign(size_t(last - first + 1), 0);
+    bool changed = false;
+    for (qsizetype w = first; w <= last; ++w) {
+        const quint64 mask = rangeMask(w, group.begin, group.end());
+        const quint64 old = m_selection.word(w);
+        const quint64 now = (op(w, mask, old) & mask) | (old & ~mask);
+        if (now != old) {
+            m_selection.setWord(w, now);
+            m_changed[size_t(w - first)] = old ^ now;
+            changed = true;
+        }
+    }
+    if (changed)
+        countGroup(group, WordView{m_changed.data(), first, last - first + 1}, sign);
 }
 
 void NamingEngine::recountChars()
 {
     m_firstCounts.clearCounts();
     m_lastCounts.clearCounts();
-    const quint32 *firstKey = m_names.firstKeyData();
-    const quint32 *lastKey = m_names.lastKeyData();
-    const qsizetype n = m_names.size();
-    m_selection.forEachSetBit([&](qsizetype i) {
-        if (i < n) {
-            m_firstCounts.increment(firstKey[i]);
-            m_lastCounts.increment(lastKey[i]);
-        }
-    });
+    const WordView bits{m_selection.words().data(), 0, m_selection.wordCount()};
+    for (const CandidateList::Group &group : m_names.groups())
+        countGroup(group, bits, +1);
 }
 
 void NamingEngine::adjustCounts(qsizetype index, int delta)
 {
-    if (delta > 0) {
-        m_firstCounts.increment(m_names.firstKeyIndex(index));
-        m_lastCounts.increment(m_names.lastKeyIndex(index));
-    } else {
-        m_firstCounts.decrement(m_names.firstKeyIndex(index));
-        m_lastCounts.decrement(m_names.lastKeyIndex(index));
-    }
+    m_firstCounts.add(m_names.firstKeyIndex(index), delta);
+    m_lastCounts.add(m_names.lastKeyIndex(index), delta);
 }
 
 void NamingEngine::select(qsizetype index)
@@ -201,84 +380,91 @@ void NamingEngine::deselect(qsizetype index)
 
 // --- filter operations and undo ---
 
-void NamingEngine::setElementAllowed(bool firstPosition, FiveElement element, bool allowed)
+CX_POPCNT_CLONES void NamingEngine::setElementAllowed(bool firstPosition, FiveElement element,
+                                                      bool allowed)
 {
     const int e = Elements::ordinal(element);
     m_elementMask.assign(firstPosition ? e : 5 + e, allowed);
-    bool firstAllowed[5], lastAllowed[5];
-    for (int o = 0; o < 5; ++o) {
-        firstAllowed[o] = m_elementMask.test(o);
-        lastAllowed[o] = m_elementMask.test(5 + o);
-    }
-    const qsizetype n = m_names.size();
-    const quint8 *elements = m_names.elementData();
-    const quint32 *firstKey = m_names.firstKeyData();
-    const quint32 *lastKey = m_names.lastKeyData();
-    if (firstPosition) {
-        for (qsizetype i = 0; i < n; ++i) {
-            const quint8 el = elements[i];
-            if (!(el & CandidateList::TwoChars) || (el & 7) != e)
-                continue;
-            if (allowed) {
-                if (lastAllowed[(el >> 3) & 7] && (m_fullCombination || m_inMainstream.test(i)))
-                    select(i);
-            } else if (!m_requiredFirst[firstKey[i]]) {
-                deselect(i);
-            }
-        }
-    } else {
-        for (qsizetype i = 0; i < n; ++i) {
-            const quint8 el = elements[i];
-            if (((el >> 3) & 7) != e)
-                continue;
-            if (allowed) {
-                const bool firstPasses = !(el & CandidateList::TwoChars) || firstAllowed[el & 7];
-                if (firstPasses && (m_fullCombination || m_inMainstream.test(i)))
-                    select(i);
-            } else if (!m_requiredLast[lastKey[i]]) {
-                deselect(i);
-            }
+    const ElementFilter filter(m_elementMask);
+    const BitSet &exempt = firstPosition ? m_exemptFirst : m_exemptLast;
+    for (const CandidateList::Run &run : m_names.runs()) {
+        if (firstPosition ? !CandidateList::isTwoChars(run.elements) ||
+                                CandidateList::firstElementOf(run.elements) != e
+                          : CandidateList::lastElementOf(run.elements) != e)
+            continue;
+        // Turning on needs the other position to pass by its element alone.
+        if (allowed &&
+            !(firstPosition ? filter.lastPasses(run.elements) : filter.firstPasses(run.elements)))
+            continue;
+        for (quint32 g = run.firstGroup; g < run.endGroup; ++g) {
+            const CandidateList::Group &group = m_names.groups()[g];
+            if (allowed)
+                changeGroup(group, +1, [&](qsizetype w, quint64 mask, quint64 old) {
+                    return old | (mask & libraryWord(w));
+                });
+            else
+                changeGroup(group, -1, [&](qsizetype w, quint64 mask, quint64 old) {
+                    return old & ~(mask & ~exempt.word(w));
+                });
         }
     }
     m_selectedCount = qint32(m_selection.count());
     commitStep();
 }
 
-void NamingEngine::removeMatching(const std::vector<CharKey> &keys, const quint32 *keyOfName,
-                                  const std::vector<CharKey> &removed)
+CX_POPCNT_CLONES void NamingEngine::removeByFirstChars(const std::vector<CharKey> &removed)
 {
-    if (m_selectedCount == 0 || removed.empty())
+    if (m_selectedCount == 0)
         return;
-    // A name matches through its key at the position, so decide per key once; removing several
-    // keys one after another removes the names of any of them, so one pass serves them all. At
+    // A name matches through its key at the position; a key's names are whole group rows. At
     // the first position the star's key (★, 0) is that of every one-character name.
-    std::vector<quint8> matches(keys.size());
-    bool any = false;
-    for (size_t k = 0; k < keys.size(); ++k) {
-        for (const CharKey &r : removed) {
-            if (keys[k].character == r.character &&
-                (r.strokes == 0 || keys[k].strokes == r.strokes)) {
-                matches[k] = 1;
-                any = true;
-                break;
+    forEachRemovedKey(
+        removed, m_names.firstKeys(), m_firstCounts,
+        [&](QChar c) { return m_names.firstKeysOf(c); },
+        [&](quint32 k) {
+            for (const CandidateList::Row &place : m_names.rowsOfFirstKey(k)) {
+                const CandidateList::Group &group = m_names.groups()[place.group];
+                const qsizetype begin = group.rowBegin(place.row);
+                const qsizetype end = begin + group.columns;
+                const qsizetype first = firstWord(begin);
+                const qsizetype last = lastWord(end);
+                m_changed.assign(size_t(last - first + 1), 0);
+                for (qsizetype w = first; w <= last; ++w) {
+                    const quint64 old = m_selection.word(w);
+                    const quint64 gone = old & rangeMask(w, begin, end);
+                    if (gone) {
+                        m_selection.setWord(w, old & ~gone);
+                        m_changed[size_t(w - first)] = gone;
+                        m_selectedCount -= std::popcount(gone);
+                    }
+                }
+                countRow(group, place.row, WordView{m_changed.data(), first, last - first + 1}, -1);
             }
-        }
-    }
-    if (!any)
+        });
+}
+
+void NamingEngine::removeByLastChars(const std::vector<CharKey> &removed)
+{
+    if (m_selectedCount == 0)
         return;
-    const qsizetype n = m_names.size();
-    std::vector<quint64> &words = m_selection.words();
-    for (size_t w = 0; w < words.size(); ++w) {
-        quint64 word = words[w];
-        while (word) {
-            const auto i = qsizetype(w * 64 + size_t(std::countr_zero(word)));
-            word &= word - 1;
-            if (i < n && matches[keyOfName[i]]) {
-                deselect(i);
-                --m_selectedCount;
+    // A last key's names are whole group columns.
+    forEachRemovedKey(
+        removed, m_names.lastKeys(), m_lastCounts, [&](QChar c) { return m_names.lastKeysOf(c); },
+        [&](quint32 k) {
+            for (const CandidateList::Column &place : m_names.columnsOfLastKey(k)) {
+                const CandidateList::Group &group = m_names.groups()[place.group];
+                const quint32 *rowKeys = m_names.rowKeys().data() + group.rowKeys;
+                for (quint32 r = 0; r < group.rows; ++r) {
+                    const qsizetype i = group.rowBegin(r) + place.column;
+                    if (!m_selection.test(i))
+                        continue;
+                    m_selection.reset(i);
+                    m_firstCounts.decrement(rowKeys[r]);
+                    m_lastCounts.decrement(k);
+                    --m_selectedCount;
+                }
             }
-        }
-    }
+        });
 }
 
 void NamingEngine::removeByFirstChar(QChar character, qint32 strokes)
@@ -291,24 +477,26 @@ void NamingEngine::removeByLastChar(QChar character, qint32 strokes)
     removeByLastChars({CharKey{character, strokes}});
 }
 
-void NamingEngine::removeByFirstChars(const std::vector<CharKey> &removed)
+namespace {
+// Appends a copy of current, capped at the history's length; the dropped snapshot's storage
+// takes the copy.
+void pushSnapshot(std::deque<BitSet> &history, const BitSet &current)
 {
-    removeMatching(m_names.firstKeys(), m_names.firstKeyData(), removed);
+    if (qsizetype(history.size()) < NamingEngine::MAX_HISTORY) {
+        history.push_back(current);
+        return;
+    }
+    BitSet reused = std::move(history.front());
+    history.pop_front();
+    reused = current;
+    history.push_back(std::move(reused));
 }
-
-void NamingEngine::removeByLastChars(const std::vector<CharKey> &removed)
-{
-    removeMatching(m_names.lastKeys(), m_names.lastKeyData(), removed);
-}
+} // namespace
 
 void NamingEngine::commitStep()
 {
-    m_selectionHistory.push_back(m_selection);
-    if (qsizetype(m_selectionHistory.size()) > maxHistory)
-        m_selectionHistory.pop_front();
-    m_elementHistory.push_back(m_elementMask);
-    if (qsizetype(m_elementHistory.size()) > maxHistory)
-        m_elementHistory.pop_front();
+    pushSnapshot(m_selectionHistory, m_selection);
+    pushSnapshot(m_elementHistory, m_elementMask);
     m_dirty = true;
 }
 
@@ -338,8 +526,8 @@ bool NamingEngine::switchLibrary(const BusyRunner &runBusy)
 
 void NamingEngine::loadSavedVersions()
 {
-    m_savedVersions = {factoryEntry};
-    QFile results(QStringLiteral("results"));
+    m_savedVersions = {FACTORY_ENTRY};
+    QFile results(ResultsFile::PATH);
     if (results.open(QIODevice::ReadOnly))
         m_savedVersions += ResultsFile::readLines(results);
     loadVersion(m_savedVersions.constLast());
@@ -348,18 +536,14 @@ void NamingEngine::loadSavedVersions()
 void NamingEngine::loadVersion(const QString &entry)
 {
     std::optional<SavedMasks> masks;
-    if (entry == factoryEntry) {
-        m_currentLabel = defaultLabel;
-    } else {
-        // An entry without a blank names no file: like a missing one.
-        const qsizetype blank = entry.indexOf(QLatin1Char(' '));
-        const QString name = blank < 0 ? QString() : entry.left(blank);
-        if (isVersionFileName(name)) {
-            QFile file(QStringLiteral("saved/") + name);
-            if (file.open(QIODevice::ReadOnly)) {
-                m_currentLabel = entry.mid(blank + 1);
-                masks = SavedVersionFile::read(file);
-            }
+    if (entry == FACTORY_ENTRY) {
+        m_currentLabel = DEFAULT_LABEL;
+    } else if (const std::optional<ResultsFile::Entry> named = ResultsFile::parseEntry(entry)) {
+        // An entry that names no file, or whose file is missing, keeps the label.
+        SavedVersionFile::Loaded loaded = SavedVersionFile::load(named->fileName);
+        if (loaded.opened) {
+            m_currentLabel = named->label;
+            masks = std::move(loaded.masks);
         }
     }
     if (masks) {
@@ -378,15 +562,6 @@ void NamingEngine::loadVersion(const QString &entry)
     m_selectedCount = qint32(m_selection.count());
 }
 
-QString NamingEngine::versionStamp() const
-{
-    const QDateTime now = m_clock();
-    const QDate d = now.date();
-    const QTime t = now.time();
-    return twoDigits(d.month()) + twoDigits(d.day()) + QLatin1Char('-') + twoDigits(t.hour()) +
-           twoDigits(t.minute()) + twoDigits(t.second());
-}
-
 std::optional<QString> NamingEngine::failSave(const QString &why)
 {
     m_lastSaveError = why;
@@ -398,25 +573,29 @@ std::optional<QString> NamingEngine::saveVersion(const LabelPrompt &askLabel)
 {
     m_lastSaveError.clear();
     const std::optional<QString> answer =
-        askLabel ? askLabel(m_currentLabel.value_or(defaultLabel)) : std::nullopt;
+        askLabel ? askLabel(m_currentLabel.value_or(DEFAULT_LABEL)) : std::nullopt;
     if (!answer)
         return std::nullopt;
-    // "results" holds one entry per line: a line break inside a label would split it.
-    QString label = *answer;
-    label.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    const QString label = ResultsFile::storableLabel(*answer);
 
-    const QString stamp = versionStamp();
+    // The stamp of a listed entry stays that entry's, even when its file is gone.
+    QStringList taken;
+    for (const QString &listed : std::as_const(m_savedVersions)) {
+        if (const auto named = ResultsFile::parseEntry(listed))
+            taken.append(named->fileName);
+    }
+    const std::optional<QString> stamp = SavedVersionFile::freeStamp(m_clock(), taken);
+    if (!stamp)
+        return failSave(QStringLiteral("every stamp of a whole day is taken"));
     QString error;
-    if (!ResultsFile::writeFileAtomically(QStringLiteral("saved/") + stamp,
-                                          SavedVersionFile::encode(m_selection, m_elementMask),
-                                          &error))
+    if (!SavedVersionFile::write(*stamp, m_selection, m_elementMask, &error))
         return failSave(error);
-    const QString entry = stamp + QLatin1Char(' ') + label;
-    if (!ResultsFile::appendLine(QStringLiteral("results"), entry, &error))
+    const QString entry = ResultsFile::formatEntry(*stamp, label);
+    if (!ResultsFile::appendLine(ResultsFile::PATH, entry, &error))
         return failSave(error);
     m_savedVersions.append(entry);
     m_dirty = false;
-    return label + stamp;
+    return label + *stamp;
 }
 
 // --- texts ---
@@ -441,14 +620,7 @@ QString NamingEngine::profileText() const
 
 QString NamingEngine::ellipsize(const QString &text, int limit)
 {
-    if (text.isEmpty())
-        return QString();
-    qsizetype begin = 0, end = text.size();
-    while (begin < end && isTrimmedAway(text.at(begin)))
-        ++begin;
-    while (end > begin && isTrimmedAway(text.at(end - 1)))
-        --end;
-    const QString trimmed = text.mid(begin, end - begin);
+    const QString trimmed = TableText::trimBlanks(text);
     if (trimmed.size() <= limit)
         return trimmed;
     return trimmed.left(qMax(0, limit - 2)) + QStringLiteral("...");
@@ -519,13 +691,36 @@ QString NamingEngine::reviewHomeUrl() const
     return ServiceLinks::reviewHomeUrl(channelCode(), ServiceLinks::nextRandom());
 }
 
-qsizetype NamingEngine::nameMemoryBytes() const
+qsizetype NamingEngine::memoryBytes() const
 {
-    qsizetype words = m_selection.wordCount() + m_inMainstream.wordCount();
-    for (const BitSet &s : m_selectionHistory)
-        words += s.wordCount();
-    return m_names.memoryBytes() + words * qsizetype(sizeof(quint64)) +
-           qsizetype(m_requiredFirst.size() + m_requiredLast.size()) +
-           qsizetype(m_firstCounts.keys().size() + m_lastCounts.keys().size()) *
-               qsizetype(sizeof(CharKey) + sizeof(qint32));
+    auto bits = [](const BitSet &set) { return HeapBytes::of(set.words()); };
+    auto strings = [](const auto &list) {
+        qsizetype bytes = 0;
+        for (const QString &s : list)
+            bytes += HeapBytes::of(s);
+        return bytes;
+    };
+    auto history = [&](const std::deque<BitSet> &snapshots) {
+        // A deque keeps its elements in 512-byte blocks.
+        const qsizetype blocks = qsizetype(snapshots.size() * sizeof(BitSet) / 512 + 1);
+        qsizetype bytes = HeapBytes::block(64) + blocks * HeapBytes::block(512);
+        for (const BitSet &s : snapshots)
+            bytes += bits(s);
+        return bytes;
+    };
+    const SettingsRecord &r = m_record;
+    return m_charInfo.memoryBytes() + m_names.memoryBytes() +
+           HeapBytes::tableOf(m_mainstreamNames) + strings(m_mainstreamNames) +
+           HeapBytes::block(m_recommended.capacity() *
+                            qsizetype(sizeof(std::pair<QString, qint32>))) +
+           bits(m_inMainstream) + bits(m_exemptFirst) + bits(m_exemptLast) +
+           HeapBytes::of(m_changed) + bits(m_selection) + bits(m_elementMask) +
+           HeapBytes::of(m_firstCounts.keys()) + HeapBytes::of(m_firstCounts.counts()) +
+           HeapBytes::of(m_lastCounts.keys()) + HeapBytes::of(m_lastCounts.counts()) +
+           history(m_selectionHistory) + history(m_elementHistory) +
+           strings(QStringList{r.recordVersion, r.channelCode, r.birthPlace, r.baziSummary,
+                               r.baziFallbackText, r.quickFallbackText, r.requiredFirstChars,
+                               r.requiredLastChars}) +
+           HeapBytes::block(m_savedVersions.capacity() * qsizetype(sizeof(QString))) +
+           strings(m_savedVersions);
 }

@@ -30,7 +30,7 @@ class LibraryToggleTask;
 // history and the saved versions.
 class NamingEngine {
 public:
-    static constexpr int maxHistory = 10;
+    static constexpr int MAX_HISTORY = 10;
 
     // Asked for the label of a version to save, with the proposed label; nothing = cancelled.
     using LabelPrompt = std::function<std::optional<QString>(const QString &proposed)>;
@@ -88,6 +88,11 @@ public:
     // The name-by-name page lowers the count by one per name it deselects.
     void setSelectedCount(qint32 count) { m_selectedCount = count; }
     const CharCounts &firstCharCounts() const { return m_firstCounts; }
+    // The index ranges of the names of one first-position key (numbered as firstCharCounts).
+    std::vector<std::pair<qsizetype, qsizetype>> firstKeyRanges(quint32 keyIndex) const
+    {
+        return m_names.firstKeyRanges(keyIndex);
+    }
     const CharCounts &lastCharCounts() const { return m_lastCounts; }
     const std::deque<BitSet> &selectionHistory() const { return m_selectionHistory; }
     const std::deque<BitSet> &elementHistory() const { return m_elementHistory; }
@@ -150,16 +155,25 @@ public:
     QString baziPrefix() const;
     QString reviewPrefix() const;
 
-    // Heap bytes held for the candidate names, the candidate set and the undo history.
-    qsizetype nameMemoryBytes() const;
+    // Heap bytes of everything the project holds: the candidate names and their tables, the
+    // mainstream names with their strings, the character information, the candidate set, the
+    // counts and the undo history.
+    qsizetype memoryBytes() const;
 
 private:
     friend class LibraryToggleTask;
 
+    struct WordView;
     void adjustCounts(qsizetype index, int delta);
-    void removeMatching(const std::vector<CharKey> &keys, const quint32 *keyOfName,
-                        const std::vector<CharKey> &removed);
-    QString versionStamp() const;
+    quint64 libraryWord(qsizetype w) const;
+    // Replaces the selection's words over a group by op(word index, mask of the group's bits,
+    // old word) (bits outside the mask stay) and follows the change in both counts; sign says
+    // whether op only adds (+1) or only removes (-1).
+    template <typename Op> void changeGroup(const CandidateList::Group &group, int sign, Op op);
+    // Adds sign to both counts of each name of the group whose bit is set in bits.
+    void countGroup(const CandidateList::Group &group, const WordView &bits, int sign);
+    void countRow(const CandidateList::Group &group, quint32 row, const WordView &bits, int sign);
+    void buildExemptions();
     std::optional<QString> failSave(const QString &why);
 
     CharInfo m_charInfo;
@@ -170,8 +184,11 @@ private:
     QSet<QString> m_mainstreamNames;
     BitSet m_inMainstream;
     QList<std::pair<QString, qint32>> m_recommended;
-    std::vector<quint8> m_requiredFirst; // per first-position key
-    std::vector<quint8> m_requiredLast;  // per last-position key
+    // The names that a required character keeps at the first / last position; empty when no
+    // character is required there.
+    BitSet m_exemptFirst;
+    BitSet m_exemptLast;
+    std::vector<quint64> m_changed; // scratch words of changeGroup
 
     BitSet m_selection;
     BitSet m_elementMask;

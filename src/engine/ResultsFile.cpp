@@ -1,11 +1,33 @@
 #include "ResultsFile.h"
 
-#include <QDir>
+#include "engine/SavedVersionFile.h"
+
+#include "data/DataErrors.h"
+#include "data/InputStream.h"
+#include "data/LineReader.h"
+
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
+
+// The device as the line reader's source; a read error is an error, not the end.
+class DeviceStream : public InputStream {
+public:
+    explicit DeviceStream(QIODevice &device)
+        : m_device(device)
+    {
+    }
+    qint64 read(char *buffer, qint64 count) override
+    {
+        const qint64 n = m_device.read(buffer, count);
+        if (n < 0)
+            throw DataReadError(m_device.errorString().toStdString());
+        return n == 0 ? END_OF_DATA : n;
+    }
+
+private:
+    QIODevice &m_device;
+};
 
 bool endsInsideLine(const QString &path)
 {
@@ -22,37 +44,15 @@ namespace ResultsFile {
 
 QStringList readLines(QIODevice &in)
 {
+    DeviceStream stream(in);
+    LineReader reader(stream);
     QStringList lines;
-    QByteArray line;
-    bool afterCr = false; // a LF right after a CR belongs to the same line end, even across reads
-    bool open = false;    // bytes (or nothing) seen since the last line end
-    char buf[4096];
-    for (;;) {
-        const qint64 got = in.read(buf, sizeof buf);
-        if (got < 0)
-            return lines; // the cut line is dropped: it may be a half stamp
-        if (got == 0)
-            break;
-        for (qint64 i = 0; i < got; ++i) {
-            const char c = buf[i];
-            if (c == '\n' && afterCr) {
-                afterCr = false;
-                continue;
-            }
-            afterCr = false;
-            if (c == '\n' || c == '\r') {
-                lines.append(QString::fromUtf8(line));
-                line.clear();
-                open = false;
-                afterCr = c == '\r';
-                continue;
-            }
-            line.append(c);
-            open = true;
-        }
+    try {
+        while (const auto line = reader.readLine())
+            lines.append(*line);
+    } catch (const DataError &) {
+        // The cut line is dropped: it may be a half stamp.
     }
-    if (open)
-        lines.append(QString::fromUtf8(line));
     return lines;
 }
 
@@ -84,28 +84,26 @@ bool appendLine(const QString &path, const QString &line, QString *error)
     return true;
 }
 
-bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error)
+std::optional<Entry> parseEntry(const QString &line)
 {
-    auto fail = [&](const QString &reason) {
-        if (error)
-            *error = reason;
-        return false;
-    };
-    const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder))
-        return fail(QStringLiteral("%1: cannot create the folder %2").arg(path, folder));
+    const qsizetype blank = line.indexOf(QLatin1Char(' '));
+    if (blank < 0)
+        return std::nullopt;
+    Entry entry{line.left(blank), line.mid(blank + 1)};
+    if (!SavedVersionFile::isFileName(entry.fileName))
+        return std::nullopt;
+    return entry;
+}
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(QStringLiteral("%1: %2").arg(path, file.errorString()));
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return fail(QStringLiteral("%1: %2").arg(path, reason));
-    }
-    if (!file.commit())
-        return fail(QStringLiteral("%1: %2").arg(path, file.errorString()));
-    return true;
+QString formatEntry(const QString &stamp, const QString &label)
+{
+    return stamp + QLatin1Char(' ') + label;
+}
+
+QString storableLabel(QString label)
+{
+    return label.replace(QLatin1Char('\r'), QLatin1Char(' '))
+        .replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
 } // namespace ResultsFile

@@ -1,6 +1,13 @@
 #include "SavedVersionFile.h"
 
+#include "engine/ServiceLinks.h"
+
+#include "data/DataChains.h"
+
+#include <QDir>
+#include <QFile>
 #include <QIODevice>
+#include <QSaveFile>
 #include <QtEndian>
 
 #include <algorithm>
@@ -8,17 +15,17 @@
 
 namespace {
 
-constexpr char kHeader[] = {char(0xAC), char(0xED), 0x00, 0x05};
+constexpr char HEADER[] = {char(0xAC), char(0xED), 0x00, 0x05};
 
 // Items 1 to 4 of the class description: object and class markers, the class name "bC".
-constexpr char kClassStart[] = {0x73, 0x72, 0x00, 0x02, 'b', 'C'};
+constexpr char CLASS_START[] = {0x73, 0x72, 0x00, 0x02, 'b', 'C'};
 // Items 6 to 15 after the 8-byte class version: flags, the one field "[a" of type "L[J;", end of
 // the description, no parent class, then the 4-byte data block that carries the word count.
-constexpr char kClassRest[] = {0x03, 0x00, 0x01, '[', 0x00, 0x01, 'a',  0x74, 0x00,
+constexpr char CLASS_REST[] = {0x03, 0x00, 0x01, '[', 0x00, 0x01, 'a',  0x74, 0x00,
                                0x04, 'L',  '[',  'J', ';',  0x78, 0x70, 0x77, 0x04};
-constexpr char kWordBlock[] = {0x77, 0x08};
-constexpr char kEndData = 0x78;
-constexpr qint64 kClassVersion = 1;
+constexpr char WORD_BLOCK[] = {0x77, 0x08};
+constexpr char END_DATA = 0x78;
+constexpr qint64 CLASS_VERSION = 1;
 
 template <size_t N> void append(QByteArray &out, const char (&bytes)[N])
 {
@@ -34,15 +41,15 @@ template <typename T> void appendBigEndian(QByteArray &out, T value)
 
 void appendObject(QByteArray &out, const BitSet &set)
 {
-    append(out, kClassStart);
-    appendBigEndian<qint64>(out, kClassVersion);
-    append(out, kClassRest);
+    append(out, CLASS_START);
+    appendBigEndian<qint64>(out, CLASS_VERSION);
+    append(out, CLASS_REST);
     appendBigEndian<qint32>(out, qint32(set.wordCount()));
     for (quint64 word : set.words()) {
-        append(out, kWordBlock);
+        append(out, WORD_BLOCK);
         appendBigEndian<quint64>(out, word);
     }
-    out.append(kEndData);
+    out.append(END_DATA);
 }
 
 // Reads exact byte counts from the device; any shortfall or mismatch fails the whole read.
@@ -81,12 +88,12 @@ public:
 
     std::optional<BitSet> object()
     {
-        if (!expect(kClassStart))
+        if (!expect(CLASS_START))
             return std::nullopt;
         // The class version is part of the description but old and new files alike are read.
         if (!bigEndian<qint64>())
             return std::nullopt;
-        if (!expect(kClassRest))
+        if (!expect(CLASS_REST))
             return std::nullopt;
         const auto count = bigEndian<qint32>();
         if (!count || *count < 0)
@@ -94,7 +101,7 @@ public:
         // Grow word by word: the stored count alone must not decide how much memory we take.
         std::vector<quint64> words;
         for (qint32 i = 0; i < *count; ++i) {
-            if (!expect(kWordBlock))
+            if (!expect(WORD_BLOCK))
                 return std::nullopt;
             const auto word = bigEndian<quint64>();
             if (!word)
@@ -102,7 +109,7 @@ public:
             words.push_back(*word);
         }
         char end = 0;
-        if (!readExact(&end, 1) || end != kEndData)
+        if (!readExact(&end, 1) || end != END_DATA)
             return std::nullopt;
         return BitSet(std::move(words));
     }
@@ -119,7 +126,7 @@ QByteArray encode(const BitSet &selection, const BitSet &elementMask)
 {
     QByteArray out;
     out.reserve(4 + 2 * 37 + 10 * (selection.wordCount() + elementMask.wordCount()));
-    append(out, kHeader);
+    append(out, HEADER);
     appendObject(out, selection);
     appendObject(out, elementMask);
     return out;
@@ -128,7 +135,7 @@ QByteArray encode(const BitSet &selection, const BitSet &elementMask)
 std::optional<SavedMasks> read(QIODevice &in)
 {
     Reader reader(in);
-    if (!reader.expect(kHeader))
+    if (!reader.expect(HEADER))
         return std::nullopt;
     auto selection = reader.object();
     if (!selection)
@@ -137,6 +144,73 @@ std::optional<SavedMasks> read(QIODevice &in)
     if (!elementMask)
         return std::nullopt;
     return SavedMasks{std::move(*selection), std::move(*elementMask)};
+}
+
+bool isFileName(const QString &name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && !name.contains(QLatin1Char('/')) &&
+           !name.contains(QLatin1Char('\\')) && !name.contains(QLatin1String(".."));
+}
+
+QString path(const QString &name)
+{
+    return FOLDER + QLatin1Char('/') + name;
+}
+
+Loaded load(const QString &name)
+{
+    Loaded loaded;
+    if (!isFileName(name))
+        return loaded;
+    QFile file(path(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return loaded;
+    loaded.opened = true;
+    loaded.masks = read(file);
+    return loaded;
+}
+
+QString stamp(const QDateTime &time)
+{
+    using ServiceLinks::twoDigits;
+    const QDate d = time.date();
+    const QTime t = time.time();
+    return twoDigits(d.month()) + twoDigits(d.day()) + QLatin1Char('-') + twoDigits(t.hour()) +
+           twoDigits(t.minute()) + twoDigits(t.second());
+}
+
+std::optional<QString> freeStamp(const QDateTime &from, const QStringList &taken)
+{
+    for (int second = 0; second < 24 * 60 * 60; ++second) {
+        const QString candidate = stamp(from.addSecs(second));
+        if (!taken.contains(candidate) && !DataFiles::hasWorkingFolderEntry(path(candidate)))
+            return candidate;
+    }
+    return std::nullopt;
+}
+
+bool write(const QString &name, const BitSet &selection, const BitSet &elementMask, QString *error)
+{
+    const QString target = path(name);
+    auto fail = [&](const QString &reason) {
+        if (error)
+            *error = QStringLiteral("%1: %2").arg(target, reason);
+        return false;
+    };
+    if (!QDir().mkpath(FOLDER))
+        return fail(QStringLiteral("cannot create the folder"));
+    const QByteArray bytes = encode(selection, elementMask);
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(file.errorString());
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return fail(reason);
+    }
+    if (!file.commit())
+        return fail(file.errorString());
+    return true;
 }
 
 } // namespace SavedVersionFile

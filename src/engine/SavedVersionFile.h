@@ -3,6 +3,9 @@
 #include "engine/BitSet.h"
 
 #include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -15,7 +18,10 @@ struct SavedMasks {
     BitSet elementMask;
 };
 
+// The folder "saved" of the working folder holds one such file per version, named by its stamp.
 namespace SavedVersionFile {
+
+inline const QString FOLDER = QStringLiteral("saved");
 
 QByteArray encode(const BitSet &selection, const BitSet &elementMask);
 
@@ -23,5 +29,32 @@ QByteArray encode(const BitSet &selection, const BitSet &elementMask);
 // marker, other class, cut short, a word count the file cannot hold) gives nothing and never
 // allocates more than the file provides. Bytes after the second object are not read.
 std::optional<SavedMasks> read(QIODevice &in);
+
+// A name that stands for a file directly in "saved": not empty, no folder part, no "." or "..".
+bool isFileName(const QString &name);
+QString path(const QString &name);
+
+// The version of the file of that name in "saved": not opened (missing, or no file name), or
+// opened and read (nothing when damaged).
+struct Loaded {
+    bool opened = false;
+    std::optional<SavedMasks> masks;
+};
+Loaded load(const QString &name);
+
+// Month, day, "-", hour, minute, second, two digits each: 0315-093000.
+QString stamp(const QDateTime &time);
+
+// The stamp of `from`, or of the first second after it, that names neither an entry of "saved"
+// nor one of the taken names: a second save within a second, or at the same day and time of
+// another year, must not replace the earlier one's file. Nothing when a whole day of seconds
+// is taken.
+std::optional<QString> freeStamp(const QDateTime &from, const QStringList &taken);
+
+// Writes the version under that name in "saved" atomically (a temporary file in the same folder
+// renamed into place), so a crash or a full disk never leaves a cut file under that name.
+// Creates "saved" when it is missing. On failure returns false and sets *error to a readable
+// reason.
+bool write(const QString &name, const BitSet &selection, const BitSet &elementMask, QString *error);
 
 } // namespace SavedVersionFile

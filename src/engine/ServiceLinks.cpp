@@ -73,7 +73,8 @@ bool isHostLabel(const QString &text)
 
 QString twoDigits(int value)
 {
-    if (value >= 0 && value < 10)
+    // Every value below 10, a negative one too: "0" and then the value.
+    if (value < 10)
         return QLatin1Char('0') + QString::number(value);
     return QString::number(value);
 }

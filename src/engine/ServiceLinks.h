@@ -21,7 +21,7 @@ QString hex4(QChar c);
 QString percentEncode(const QString &text);
 // Letters, digits and "-", not empty, at most 63 characters, not starting or ending with "-".
 bool isHostLabel(const QString &text);
-// "05" for 5, "12" for 12.
+// "05" for 5, "12" for 12: "0" and then the value for every value below 10.
 QString twoDigits(int value);
 
 // Gate of a resumed project: serviceBase + "/gate". Gate of a generated project:

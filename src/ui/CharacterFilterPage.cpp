@@ -30,7 +30,7 @@ const int columnWidth = 60;
 const int gridMargin = 5;
 const int gridSpacing = 5;
 // A rank of 0, or no rank at all, counts as this far down the list.
-const qint32 unranked = CharInfo::unranked;
+const qint32 unranked = CharInfo::UNRANKED;
 
 qint32 rankOrUnranked(qint32 rank)
 {

@@ -7,7 +7,9 @@
 #include "ui/FirstCharPage.h"
 #include "ui/GuardedApplication.h"
 #include "ui/LastCharPage.h"
+#include "ui/NameByNamePage.h"
 #include "ui/Prompts.h"
+#include "ui/RecommendPage.h"
 #include "ui/StepPage.h"
 #include "web/BrowserProbe.h"
 #include "web/ExpertReviewPage.h"
@@ -121,7 +123,7 @@ void MainWindow::run()
     // Its answer is needed when the pages are built; it is found while the splash shows.
     BrowserProbe::shared().start();
 
-    QTimer::singleShot(100, m_shell, [this] { startupLoad(); });
+    QTimer::singleShot(100, m_shell, [this] { startupLoadTask(); });
 
     QEventLoop loop;
     connect(m_shell, &QObject::destroyed, &loop, &QEventLoop::quit);
@@ -185,7 +187,7 @@ void MainWindow::openShell()
     m_shell->layout()->activate();
 }
 
-void MainWindow::startupLoad()
+void MainWindow::startupLoadTask()
 {
     loadSession();
     if (!m_shell)
@@ -297,11 +299,11 @@ void MainWindow::buildPages()
     // The page count must be known while the pages are built.
     m_pages.assign(pageCount, nullptr);
     auto *startPage = new StartPage(m_stepTabs, 0, *this);
-    auto *recommendPage = new StepPage(m_stepTabs, 0, *this, 1);
+    auto *recommendPage = new RecommendPage(m_stepTabs, 0, *this, 1);
     m_elementsPage = new ElementsPage(m_stepTabs, 0, *this, 2);
     auto *firstCharPage = new FirstCharPage(m_stepTabs, 0, *this, 3);
     auto *lastCharPage = new LastCharPage(m_stepTabs, 0, *this, 4);
-    auto *nameByNamePage = new StepPage(m_stepTabs, 0, *this, 5);
+    auto *nameByNamePage = new NameByNamePage(m_stepTabs, 0, *this, 5);
     m_expertReviewPage = new ExpertReviewPage(m_stepTabs, 0, *this, 6);
     m_pages = {startPage,    recommendPage,  m_elementsPage,    firstCharPage,
                lastCharPage, nameByNamePage, m_expertReviewPage};

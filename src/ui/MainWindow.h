@@ -46,7 +46,7 @@ public:
     // Shows the splash at its outer size and place.
     void openShell();
     // What the start-up timer runs: the project, then the main view.
-    void startupLoad();
+    void startupLoadTask();
     virtual void loadSession();
     void buildMainView();
 

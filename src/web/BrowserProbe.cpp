@@ -56,7 +56,7 @@ void BrowserProbe::start()
     m_process = std::make_unique<QProcess>();
     m_process->setProcessChannelMode(QProcess::SeparateChannels);
     m_process->setStandardInputFile(QProcess::nullDevice());
-    m_deadline = QDeadlineTimer(TIME_LIMIT_MS);
+    m_deadline = QDeadlineTimer(m_timeLimitMs);
     m_process->start(companion, {});
 }
 
@@ -67,7 +67,9 @@ bool BrowserProbe::available()
     start();
     if (m_answer)
         return *m_answer;
+    // The check often ends while the splash's dialogs run; waiting on an ended process fails.
     const bool finished =
+        m_process->state() == QProcess::NotRunning ||
         m_process->waitForFinished(int(std::max<qint64>(1, m_deadline.remainingTime())));
     if (!finished) {
         qWarning("no embedded browser: the check did not answer in time");

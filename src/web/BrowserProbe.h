@@ -22,6 +22,7 @@ public:
     // The companion, by default "chengxinge-webcheck" beside the running program.
     void setCompanion(const QString &path);
     const QString &companion() const { return m_companion; }
+    void setTimeLimit(int milliseconds) { m_timeLimitMs = milliseconds; }
 
     // Starts the check without waiting (the splash shows meanwhile); once per process.
     void start();
@@ -39,5 +40,6 @@ private:
     QString m_companion;
     std::unique_ptr<QProcess> m_process;
     QDeadlineTimer m_deadline;
+    int m_timeLimitMs = TIME_LIMIT_MS;
     std::optional<bool> m_answer;
 };

@@ -3,9 +3,9 @@
 #include "engine/ServiceLinks.h"
 #include "ui/MainWindow.h"
 
-#include <QPushButton>
 #include "ui/PageFailure.h"
 #include "web/WebPane.h"
+#include <QPushButton>
 
 using A = AttachLayout;
 

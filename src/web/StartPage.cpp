@@ -2,9 +2,9 @@
 
 #include "ui/MainWindow.h"
 
-#include <QPushButton>
 #include "ui/PageFailure.h"
 #include "web/WebPane.h"
+#include <QPushButton>
 
 using A = AttachLayout;
 

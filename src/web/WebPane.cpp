@@ -104,6 +104,7 @@ void WebPane::timeLimitReached()
     m_loading = false;
     ++m_check;
     showNetworkMessage();
+    emit loadChecked(false);
 }
 
 void WebPane::checkTitle()
@@ -112,8 +113,10 @@ void WebPane::checkTitle()
     m_browser->readTitle([this, check](const std::optional<QString> &title) {
         if (check != m_check)
             return;
-        if (!title || !title->contains(QStringLiteral("澄心阁")))
+        const bool passed = title && title->contains(QStringLiteral("澄心阁"));
+        if (!passed)
             showNetworkMessage();
+        emit loadChecked(passed);
     });
 }
 

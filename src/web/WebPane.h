@@ -36,6 +36,10 @@ public:
     static QString placeholderHtml();
     static QString networkMessage();
 
+signals:
+    // A completed page was checked; passed is false when the network message was shown.
+    void loadChecked(bool passed);
+
 private:
     void webPaneLoadCheck(const QString &address, bool ok);
     void timeLimitReached();

@@ -7,7 +7,7 @@
 #include <QTest>
 
 namespace {
-const QString path = QStringLiteral(":/data/d.db3");
+const QString PATH = QStringLiteral(":/data/d.db3");
 
 // "1金:一乙;2火:丁": every stored set, by strokes then element ordinal, in copy order.
 QString contents(const CharDictionary &dictionary)
@@ -75,17 +75,17 @@ void tst_CharDictionary::sections()
     QFETCH(QString, text);
     QFETCH(QString, sets);
     FixtureOpener files;
-    files.serve(path, packData(text.toUtf8()));
-    const CharDictionary dictionary = CharDictionary::loadDictionary(path);
+    files.serve(PATH, packData(text.toUtf8()));
+    const CharDictionary dictionary = CharDictionary::load(PATH);
     QCOMPARE(contents(dictionary), sets);
-    QCOMPARE(files.opened, QStringList{path});
+    QCOMPARE(files.opened, QStringList{PATH});
 }
 
 void tst_CharDictionary::missingEntries()
 {
     FixtureOpener files;
-    files.serve(path, packData(QStringLiteral("1画：\n乙(木)").toUtf8()));
-    const CharDictionary dictionary = CharDictionary::loadDictionary(path);
+    files.serve(PATH, packData(QStringLiteral("1画：\n乙(木)").toUtf8()));
+    const CharDictionary dictionary = CharDictionary::load(PATH);
     QVERIFY(dictionary.chars(1, FiveElement::Gold).isEmpty());
     QVERIFY(dictionary.chars(2, FiveElement::Wood).isEmpty());
     QCOMPARE(dictionary.chars(1, FiveElement::Wood).toString(), QStringLiteral("乙"));
@@ -106,14 +106,14 @@ void tst_CharDictionary::readFailureKeepsEntries()
     QByteArray stored = packData(text.toUtf8());
     stored.chop(20);
     FixtureOpener files;
-    files.serve(path, stored);
+    files.serve(PATH, stored);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^:/data/d.db3: "));
-    const CharDictionary dictionary = CharDictionary::loadDictionary(path);
+    const CharDictionary dictionary = CharDictionary::load(PATH);
     QCOMPARE(dictionary.chars(1, FiveElement::Wood).toString(), QStringLiteral("乙"));
 
-    files.remove(path);
+    files.remove(PATH);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^:/data/d.db3: cannot be opened"));
-    QVERIFY(CharDictionary::loadDictionary(path).byStrokes().empty());
+    QVERIFY(CharDictionary::load(PATH).byStrokes().empty());
 }
 
 QTEST_GUILESS_MAIN(tst_CharDictionary)

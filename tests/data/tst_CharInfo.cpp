@@ -1,29 +1,22 @@
 #include "FixtureOpener.h"
+#include "TestSupport.h"
 
 #include "data/CharInfo.h"
-#include "data/DataWriter.h"
-#include "data/FatalDataError.h"
 #include "data/Packer.h"
 
 #include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
-namespace {
-struct FatalRaised {};
+using namespace Fixture;
 
-const QChar star(char16_t(9733));
-const QString starNote = QStringLiteral("本软件中该字代表所有单字名，不勾选该字将筛掉所有单字名。");
+namespace {
+
+const QString STAR_NOTE =
+    QStringLiteral("本软件中该字代表所有单字名，不勾选该字将筛掉所有单字名。");
 
 QByteArray record(const QString &character, const QString &note, CharRanks ranks)
 {
-    DataWriter w;
-    w.writeText(character);
-    w.writeText(note);
-    for (qint32 r : ranks)
-        w.writeInt32(r);
-    return w.takeBytes();
+    return encodeCharInfo({{character, note, ranks}});
 }
 
 // Three ordinary records: 汐 (its note begins with itself), 铭 and 田.
@@ -36,29 +29,17 @@ QByteArray threeRecords()
 
 bool loadIsFatal(CharInfo *out = nullptr)
 {
-    try {
+    return isFatal([&] {
         CharInfo info = loadCharInfo();
         if (out)
             *out = info;
-        return false;
-    } catch (const FatalRaised &) {
-        return true;
-    }
-}
-
-void writeFile(const QString &name, const QByteArray &bytes)
-{
-    QFile f(name);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
+    });
 }
 } // namespace
 
 class tst_CharInfo : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
     void loadsRecordsAndStar();
@@ -76,28 +57,13 @@ private slots:
     void ranks();
 
 private:
-    FatalDataErrorHandler m_previous;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_oldDir;
+    std::unique_ptr<WorkFolder> m_folder;
     std::unique_ptr<FixtureOpener> m_files;
 };
 
-void tst_CharInfo::initTestCase()
-{
-    m_previous = setFatalDataErrorHandler([] { throw FatalRaised{}; });
-    m_oldDir = QDir::currentPath();
-}
-
-void tst_CharInfo::cleanupTestCase()
-{
-    setFatalDataErrorHandler(m_previous);
-}
-
 void tst_CharInfo::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    QVERIFY(QDir::setCurrent(m_dir->path()));
+    m_folder = std::make_unique<WorkFolder>();
     m_files = std::make_unique<FixtureOpener>();
     QTest::failOnWarning(QRegularExpression(".*"));
 }
@@ -105,8 +71,7 @@ void tst_CharInfo::init()
 void tst_CharInfo::cleanup()
 {
     m_files.reset();
-    QDir::setCurrent(m_oldDir);
-    m_dir.reset();
+    m_folder.reset();
 }
 
 void tst_CharInfo::loadsRecordsAndStar()
@@ -119,8 +84,8 @@ void tst_CharInfo::loadsRecordsAndStar()
     QCOMPARE(info.charNotes.size(), 4);
     QCOMPARE(info.charNote(QChar(u'铭')), QStringLiteral("铭：刻在器物上的文字。"));
     QCOMPARE(info.charRanks.value(QChar(u'汐')), (CharRanks{12, 30, 5, 0}));
-    QCOMPARE(info.charNote(star), starNote);
-    QCOMPARE(info.charRanks.value(star), (CharRanks{200, 200, 200, 200}));
+    QCOMPARE(info.charNote(SINGLE_NAME_CHAR), STAR_NOTE);
+    QCOMPARE(info.charRanks.value(SINGLE_NAME_CHAR), (CharRanks{200, 200, 200, 200}));
     QCOMPARE(info.charNote(QChar(u'无')), QString());
 }
 
@@ -173,14 +138,14 @@ void tst_CharInfo::laterRecordWins()
 
 void tst_CharInfo::starEntryReplacesFile()
 {
-    m_files->serve(":/data/h.db3",
-                   packData(record(QString(star), QString(star) + "x", {1, 2, 3, 4})));
+    m_files->serve(":/data/h.db3", packData(record(QString(SINGLE_NAME_CHAR),
+                                                   QString(SINGLE_NAME_CHAR) + "x", {1, 2, 3, 4})));
     CharInfo info;
     QVERIFY(!loadIsFatal(&info));
     QCOMPARE(info.charNotes.size(), 1);
-    QCOMPARE(info.charNote(star), starNote);
-    QCOMPARE(info.charRanks.value(star), (CharRanks{200, 200, 200, 200}));
-    QCOMPARE(info.strokeSuffix(star, 0), QString());
+    QCOMPARE(info.charNote(SINGLE_NAME_CHAR), STAR_NOTE);
+    QCOMPARE(info.charRanks.value(SINGLE_NAME_CHAR), (CharRanks{200, 200, 200, 200}));
+    QCOMPARE(info.strokeSuffix(SINGLE_NAME_CHAR, 0), QString());
 }
 
 void tst_CharInfo::noCompleteRecordIsFatal_data()
@@ -241,7 +206,7 @@ void tst_CharInfo::strokeSuffix_data()
     QTest::newRow("note begins otherwise") << QStringLiteral("田") << 5 << QString();
     QTest::newRow("empty note") << QStringLiteral("甲") << 5 << QString();
     QTest::newRow("no record") << QStringLiteral("无") << 4 << QString();
-    QTest::newRow("star") << QString(star) << 0 << QString();
+    QTest::newRow("star") << QString(SINGLE_NAME_CHAR) << 0 << QString();
 }
 
 void tst_CharInfo::strokeSuffix()
@@ -263,9 +228,9 @@ void tst_CharInfo::ranks()
     QVERIFY(!loadIsFatal(&info));
     QCOMPARE(info.rank(QChar(u'汐'), 0), 12);
     QCOMPARE(info.rank(QChar(u'汐'), 2), 5);
-    QCOMPARE(info.rank(QChar(u'汐'), 3), CharInfo::unranked); // 0 is no rank
-    QCOMPARE(info.rank(QChar(u'无'), 1), CharInfo::unranked);
-    QCOMPARE(info.rank(star, 1), 200);
+    QCOMPARE(info.rank(QChar(u'汐'), 3), CharInfo::UNRANKED); // 0 is no rank
+    QCOMPARE(info.rank(QChar(u'无'), 1), CharInfo::UNRANKED);
+    QCOMPARE(info.rank(SINGLE_NAME_CHAR, 1), 200);
 }
 
 QTEST_GUILESS_MAIN(tst_CharInfo)

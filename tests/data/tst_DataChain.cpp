@@ -1,3 +1,5 @@
+#include "TestSupport.h"
+
 #include "data/DataChains.h"
 #include "data/DataErrors.h"
 #include "data/DataWriter.h"
@@ -9,6 +11,8 @@
 #include <zlib.h>
 
 #include <random>
+
+using Fixture::randomBytes;
 
 namespace {
 
@@ -28,7 +32,7 @@ public:
             return 0;
         if (m_pos >= m_bytes.size()) {
             ++m_readsAtEnd;
-            return EndOfData;
+            return END_OF_DATA;
         }
         const qint64 n = std::min({count, m_piece, qint64(m_bytes.size()) - m_pos});
         memcpy(buffer, m_bytes.constData() + m_pos, size_t(n));
@@ -50,22 +54,13 @@ private:
     bool m_closed = false;
 };
 
-QByteArray randomBytes(int size, unsigned seed)
-{
-    std::mt19937 rng(seed);
-    QByteArray out(size, Qt::Uninitialized);
-    for (char &c : out)
-        c = char(rng());
-    return out;
-}
-
 QByteArray readAllPlain(InputStream &in, qint64 piece)
 {
     QByteArray out;
     std::vector<char> buffer(static_cast<size_t>(piece));
     for (;;) {
         const qint64 n = in.read(buffer.data(), piece);
-        if (n == InputStream::EndOfData)
+        if (n == InputStream::END_OF_DATA)
             return out;
         out.append(buffer.data(), n);
     }
@@ -150,7 +145,7 @@ void tst_DataChain::descramblerPiecesGiveSameContent()
 
     Descrambler byBytes(std::make_unique<PieceStream>(scrambled(plain), 4096));
     QByteArray out;
-    for (int b; (b = byBytes.readByte()) != InputStream::EndOfData;)
+    for (int b; (b = byBytes.readByte()) != InputStream::END_OF_DATA;)
         out.append(char(b));
     QCOMPARE(out, plain);
 }
@@ -175,8 +170,8 @@ void tst_DataChain::endOfDataRepeatsAndKeepsPosition()
     char buf[8];
     QCOMPARE(d.read(buf, 8), qint64(3));
     for (int i = 0; i < 3; ++i) {
-        QCOMPARE(d.read(buf, 8), InputStream::EndOfData);
-        QCOMPARE(d.readByte(), int(InputStream::EndOfData));
+        QCOMPARE(d.read(buf, 8), InputStream::END_OF_DATA);
+        QCOMPARE(d.readByte(), int(InputStream::END_OF_DATA));
         QCOMPARE(d.streamPosition(), quint32(3));
     }
 }
@@ -291,7 +286,7 @@ void tst_DataChain::bytesAfterTheStreamAreNotRead()
     QCOMPARE(readAllPlain(stream.plain(), 100), plain);
     const qint64 consumed = raw->position();
     for (int i = 0; i < 3; ++i)
-        QCOMPARE(stream.plain().read(nullptr, 10), InputStream::EndOfData);
+        QCOMPARE(stream.plain().read(nullptr, 10), InputStream::END_OF_DATA);
     QCOMPARE(raw->position(), consumed);
     QVERIFY(consumed < stored.size());
 }
@@ -309,6 +304,20 @@ void tst_DataChain::lines_data()
     QTest::newRow("empty") << QByteArray() << QStringList{};
     QTest::newRow("one terminator") << QByteArray("\n") << QStringList{""};
     QTest::newRow("LF CR is two ends") << QByteArray("a\n\rb") << QStringList{"a", "", "b"};
+    // Only the byte-order mark at the very start of the file is dropped.
+    const QString bom(QChar(0xFEFF));
+    QTest::newRow("mark at the start") << QByteArray("\xEF\xBB\xBF"
+                                                     "12_6_11\n12_5_0")
+                                       << QStringList{"12_6_11", "12_5_0"};
+    QTest::newRow("mark on a later line") << QByteArray("13_1_2\n\xEF\xBB\xBF"
+                                                        "12_6_11\n")
+                                          << QStringList{"13_1_2", bom + "12_6_11"};
+    QTest::newRow("mark after an empty first line") << QByteArray("\n\xEF\xBB\xBF"
+                                                                  "x")
+                                                    << QStringList{"", bom + "x"};
+    QTest::newRow("second mark at the start") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
+                                                            "x")
+                                              << QStringList{bom + "x"};
 }
 
 void tst_DataChain::lines()

@@ -4,24 +4,15 @@
 #include "data/Packer.h"
 
 #include "FixtureOpener.h"
+#include "TestSupport.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 
-namespace {
-struct FatalRaised {};
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-} // namespace
+using namespace Fixture;
 
 class tst_DataFiles : public QObject {
     Q_OBJECT
@@ -31,29 +22,24 @@ private slots:
 
     void workingFolderCharInfoComesFirst();
     void builtInCharInfoWhenNoneInWorkingFolder();
+    void unopenableWorkingFolderCharInfoIsFatal_data();
     void unopenableWorkingFolderCharInfoIsFatal();
     void missingBuiltInFileIsNoChain();
     void openerSeesEveryOpen();
     void fatalErrorEndsTheProcess();
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_oldDir;
+    std::unique_ptr<WorkFolder> m_folder;
 };
 
 void tst_DataFiles::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_oldDir = QDir::currentPath();
-    QDir::setCurrent(m_dir->path());
-    setFatalDataErrorHandler([] { throw FatalRaised{}; });
+    m_folder = std::make_unique<WorkFolder>();
 }
 
 void tst_DataFiles::cleanup()
 {
-    setFatalDataErrorHandler({});
-    QDir::setCurrent(m_oldDir);
-    m_dir.reset();
+    m_folder.reset();
 }
 
 void tst_DataFiles::workingFolderCharInfoComesFirst()
@@ -77,13 +63,25 @@ void tst_DataFiles::builtInCharInfoWhenNoneInWorkingFolder()
     QCOMPARE(opener.opened, QStringList{QStringLiteral(":/data/h.db3")});
 }
 
+void tst_DataFiles::unopenableWorkingFolderCharInfoIsFatal_data()
+{
+    QTest::addColumn<bool>("link");
+    QTest::newRow("a folder") << false;
+    QTest::newRow("a link to nothing") << true;
+}
+
 void tst_DataFiles::unopenableWorkingFolderCharInfoIsFatal()
 {
-    // A folder of that name exists but cannot be read as a file: never fall back silently.
-    QVERIFY(QDir().mkdir(QStringLiteral("h.db3")));
+    // An entry of that name that cannot be read as a file: never fall back silently.
+    QFETCH(bool, link);
+    if (link)
+        QVERIFY(QFile::link(QStringLiteral("gone"), QStringLiteral("h.db3")));
+    else
+        QVERIFY(QDir().mkdir(QStringLiteral("h.db3")));
+    QVERIFY(DataFiles::hasWorkingFolderEntry(QStringLiteral("h.db3")));
     FixtureOpener opener;
     opener.serve(QStringLiteral(":/data/h.db3"), packData("built-in"));
-    QVERIFY_THROWS_EXCEPTION(FatalRaised, openCharInfoChain());
+    QVERIFY(isFatal([] { openCharInfoChain(); }));
     QCOMPARE(opener.opened, QStringList{QStringLiteral("h.db3")});
 }
 

@@ -1,34 +1,21 @@
 #include "FixtureOpener.h"
+#include "TestSupport.h"
 
-#include "data/DataWriter.h"
 #include "data/ElementTable.h"
-#include "data/FatalDataError.h"
 #include "data/Packer.h"
 
 #include <QRegularExpression>
 #include <QTest>
 
 namespace {
-struct FatalRaised {};
 
-const QString path = QStringLiteral(":/data/c.db3");
+const QString PATH = QStringLiteral(":/data/c.db3");
 
-QByteArray records(const QList<QPair<qint32, char>> &entries)
-{
-    DataWriter w;
-    for (const auto &[key, code] : entries) {
-        w.writeInt32(key);
-        w.writeByte(qint8(code));
-    }
-    return w.takeBytes();
-}
 } // namespace
 
 class tst_ElementTable : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void init();
     void keys_data();
     void keys();
@@ -43,18 +30,8 @@ private slots:
     void missingOrBadEntryIsFatal();
 
 private:
-    FatalDataErrorHandler m_previous;
+    Fixture::ThrowingFatalError m_fatal;
 };
-
-void tst_ElementTable::initTestCase()
-{
-    m_previous = setFatalDataErrorHandler([] { throw FatalRaised{}; });
-}
-
-void tst_ElementTable::cleanupTestCase()
-{
-    setFatalDataErrorHandler(m_previous);
-}
 
 void tst_ElementTable::init()
 {
@@ -123,23 +100,22 @@ void tst_ElementTable::codes()
 void tst_ElementTable::laterRecordWins()
 {
     FixtureOpener files;
-    files.serve(path, packData(records({{232060, '0'}, {232056, '1'}, {232060, 'c'}})));
-    ElementTable table;
-    table.load(path);
+    files.serve(PATH,
+                packData(ElementTable::encode({{232060, '0'}, {232056, '1'}, {232060, 'c'}})));
+    const ElementTable table = ElementTable::load(PATH);
     QCOMPARE(table.code(232060), std::optional<char>('c'));
     QCOMPARE(table.code(232056), std::optional<char>('1'));
     QCOMPARE(table.entryCount(), 2);
-    QCOMPARE(files.opened, QStringList{path});
+    QCOMPARE(files.opened, QStringList{PATH});
 }
 
 void tst_ElementTable::cutRecordIsTheNormalEnd()
 {
-    const QByteArray plain = records({{10, '0'}, {20, '1'}, {30, '2'}});
+    const QByteArray plain = ElementTable::encode({{10, '0'}, {20, '1'}, {30, '2'}});
     for (int cut = 1; cut <= 5; ++cut) {
         FixtureOpener files;
-        files.serve(path, packData(plain.left(plain.size() - cut)));
-        ElementTable table;
-        table.load(path);
+        files.serve(PATH, packData(plain.left(plain.size() - cut)));
+        const ElementTable table = ElementTable::load(PATH);
         QCOMPARE(table.entryCount(), 2);
         QCOMPARE(table.code(20), std::optional<char>('1'));
         QCOMPARE(table.code(30), std::nullopt);
@@ -149,38 +125,35 @@ void tst_ElementTable::cutRecordIsTheNormalEnd()
 void tst_ElementTable::readFailureKeepsEntries()
 {
     // Enough records that the inflater hands over whole records before the damage.
-    QList<QPair<qint32, char>> entries;
+    std::vector<std::pair<qint32, char>> entries;
     for (qint32 key = 0; key < 40000; ++key)
-        entries.append({key, char('0' + key % 10)});
-    QByteArray stored = packData(records(entries));
+        entries.push_back({key, char('0' + key % 10)});
+    QByteArray stored = packData(ElementTable::encode(entries));
     stored[stored.size() - 40] = char(stored[stored.size() - 40] ^ 0x55);
     FixtureOpener files;
-    files.serve(path, stored);
+    files.serve(PATH, stored);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^:/data/c.db3: "));
-    ElementTable table;
-    table.load(path);
+    const ElementTable table = ElementTable::load(PATH);
     QVERIFY(table.entryCount() > 0);
     QVERIFY(table.entryCount() < 40000);
     QCOMPARE(table.code(0), std::optional<char>('0'));
 
-    files.remove(path);
+    files.remove(PATH);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^:/data/c.db3: cannot be opened"));
-    ElementTable missing;
-    missing.load(path);
+    const ElementTable missing = ElementTable::load(PATH);
     QCOMPARE(missing.entryCount(), 0);
 }
 
 void tst_ElementTable::keysOutsideTheArrayDropped()
 {
     FixtureOpener files;
-    files.serve(path, packData(records({{-1, '0'},
-                                        {ElementTable::keyLimit, '1'},
-                                        {0x7fffffff, '2'},
-                                        {ElementTable::keyLimit - 1, '3'}})));
-    ElementTable table;
-    table.load(path);
+    files.serve(PATH, packData(ElementTable::encode({{-1, '0'},
+                                                     {ElementTable::KEY_LIMIT, '1'},
+                                                     {0x7fffffff, '2'},
+                                                     {ElementTable::KEY_LIMIT - 1, '3'}})));
+    const ElementTable table = ElementTable::load(PATH);
     QCOMPARE(table.entryCount(), 1);
-    QCOMPARE(table.code(ElementTable::keyLimit - 1), std::optional<char>('3'));
+    QCOMPARE(table.code(ElementTable::KEY_LIMIT - 1), std::optional<char>('3'));
     QCOMPARE(table.code(-1), std::nullopt);
     QCOMPARE(table.code(0x7fffffff), std::nullopt);
 }
@@ -188,14 +161,13 @@ void tst_ElementTable::keysOutsideTheArrayDropped()
 void tst_ElementTable::favouredElement()
 {
     FixtureOpener files;
-    files.serve(path, packData(records({{232060, 'c'},
-                                        {232056, '7'},
-                                        {350220, '5'},
-                                        {94272, 'e'},
-                                        {232061, '1'},
-                                        {232062, '3'}})));
-    ElementTable table;
-    table.load(path);
+    files.serve(PATH, packData(ElementTable::encode({{232060, 'c'},
+                                                     {232056, '7'},
+                                                     {350220, '5'},
+                                                     {94272, 'e'},
+                                                     {232061, '1'},
+                                                     {232062, '3'}})));
+    const ElementTable table = ElementTable::load(PATH);
     QCOMPARE(table.favouredElement(1990, 5, 10, 8), QStringLiteral("水"));
     QCOMPARE(table.favouredElement(1990, 5, 9, 23), QStringLiteral("水"));
     QCOMPARE(table.favouredElement(2015, 12, 31, 23), QStringLiteral("金"));
@@ -217,11 +189,11 @@ void tst_ElementTable::missingOrBadEntryIsFatal()
     QFETCH(int, hour);
     FixtureOpener files;
     const int base = 12 * 10 + 384 * 4 + 4608 * 50;
-    files.serve(path, packData(records({{base + 8, 'f'}, {base + 9, char(0)}})));
-    ElementTable table;
-    table.load(path);
+    files.serve(PATH, packData(ElementTable::encode({{base + 8, 'f'}, {base + 9, char(0)}})));
+    const ElementTable table = ElementTable::load(PATH);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^c.db3: no favoured element"));
-    QVERIFY_THROWS_EXCEPTION(FatalRaised, table.favouredElement(1990, 5, 10, hour));
+    QVERIFY_THROWS_EXCEPTION(Fixture::FatalDataErrorThrown,
+                             table.favouredElement(1990, 5, 10, hour));
 }
 
 QTEST_GUILESS_MAIN(tst_ElementTable)

@@ -1,8 +1,7 @@
 #include "FixtureOpener.h"
+#include "TestSupport.h"
 
 #include "data/CharInfo.h"
-#include "data/DataWriter.h"
-#include "data/FatalDataError.h"
 #include "data/InputStream.h"
 #include "data/Packer.h"
 #include "data/SettingsGenerator.h"
@@ -13,21 +12,10 @@
 #include <QTest>
 
 namespace {
-struct FatalRaised {};
 
 QString builtIn(const char *name)
 {
     return DataFiles::builtIn(QString::fromLatin1(name));
-}
-
-QByteArray elementRecords(const QList<QPair<qint32, char>> &entries)
-{
-    DataWriter w;
-    for (const auto &[key, code] : entries) {
-        w.writeInt32(key);
-        w.writeByte(qint8(code));
-    }
-    return w.takeBytes();
 }
 
 // Small tables: 王 has 4 strokes. For a boy of 1990-05-10 08:00-08:59 (Gold), row 4 gives a
@@ -38,7 +26,7 @@ void serveTables(FixtureOpener &files)
     files.serve(builtIn("a.db3"), packData("4_5_0\n4_5_7\n5_1_0\n"));
     files.serve(builtIn("b.db3"), packData("4_7_0\n4_6_11\n4_2_9\n4_12_13\n4_6_3\n5_1_0\n"));
     files.serve(builtIn("c.db3"),
-                packData(elementRecords({{232060, '5'}, {232068, 'e'}, {232064, 'q'}})));
+                packData(ElementTable::encode({{232060, '5'}, {232068, 'e'}, {232064, 'q'}})));
     files.serve(
         builtIn("d.db3"),
         packData(
@@ -57,13 +45,14 @@ struct Birth {
     QChar surname = QChar(u'王');
     int year = 1990, month = 5, day = 10, hour = 8, minute = 30;
     int sex = 1;
+    QString place = QString();
 };
 
 std::optional<QByteArray> generate(SettingsGenerator &generator, const Birth &b)
 {
     QBuffer buffer;
     const bool ok = generator.writeSettings(QStringLiteral("pqd"), 362, b.surname, b.year, b.month,
-                                            b.day, b.hour, b.minute, QString(), b.sex, buffer);
+                                            b.day, b.hour, b.minute, b.place, b.sex, buffer);
     if (!ok) {
         if (!buffer.data().isEmpty())
             return QByteArray("written although false");
@@ -74,47 +63,54 @@ std::optional<QByteArray> generate(SettingsGenerator &generator, const Birth &b)
     return buffer.data();
 }
 
-void writeFields1To17(DataWriter &w, const Birth &b, const QString &summary)
+SettingsRecord readBack(const QByteArray &bytes)
 {
-    w.writeText(QStringLiteral("3.3"));
-    w.writeInt32(362);
-    w.writeText(QStringLiteral("pqd"));
-    w.writeChar(b.surname);
-    for (int pass = 0; pass < 2; ++pass) {
-        for (int v : {b.year, b.month, b.day, b.hour, b.minute})
-            w.writeInt32(v);
-        if (pass == 0)
-            w.writeText(QString());
-    }
-    w.writeText(summary);
-    w.writeBool(b.sex == 1);
+    MemoryInputStream in(bytes);
+    return readSettings(in);
 }
 
-void writeTail(DataWriter &w)
+// What the generator must write for the birth: its fields twice (clock and true solar time),
+// the Gold summary of the small tables, the groups given and the fixed tail.
+SettingsRecord expectedRecord(const Birth &b, std::vector<NameGroup> groups)
 {
-    w.writeText(SettingsGenerator::baziFallbackText());
-    w.writeText(SettingsGenerator::quickFallbackText());
-    w.writeText(QString());
-    w.writeText(QString());
-    w.writeInt32(0);
+    SettingsRecord r;
+    r.recordVersion = QStringLiteral("3.3");
+    r.channelNumber = 362;
+    r.channelCode = QStringLiteral("pqd");
+    r.surname = b.surname;
+    r.birthYear = r.solarYear = b.year;
+    r.birthMonth = r.solarMonth = b.month;
+    r.birthDay = r.solarDay = b.day;
+    r.birthHour = r.solarHour = b.hour;
+    r.birthMinute = r.solarMinute = b.minute;
+    r.birthPlace = b.place;
+    r.baziSummary = QStringLiteral("八字喜金");
+    r.male = b.sex == 1;
+    r.groups = std::move(groups);
+    r.baziFallbackText = SettingsGenerator::baziFallbackText();
+    r.quickFallbackText = SettingsGenerator::quickFallbackText();
+    return r;
+}
+
+NameGroup group(qint32 firstStrokes, const QString &firsts, qint32 secondStrokes = 0,
+                const QString &seconds = QString())
+{
+    return NameGroup{firstStrokes, 0, firsts, secondStrokes, 0, seconds};
 }
 } // namespace
 
 class tst_SettingsGenerator : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void init();
     void loadingOrder();
     void loadingOrderWithoutElementTable();
-    void boyRecordBytes();
+    void boyRecord();
     void girlRecord();
     void noGroupsWhenNoCharacters();
     void refusedSurnames_data();
     void refusedSurnames();
     void sameInputSameBytes();
-    void readsBack();
     void fallbackTexts();
     void birthTheTableLacksIsFatal_data();
     void birthTheTableLacksIsFatal();
@@ -122,18 +118,8 @@ private slots:
     void charsForOtherSex();
 
 private:
-    FatalDataErrorHandler m_previous;
+    Fixture::ThrowingFatalError m_fatal;
 };
-
-void tst_SettingsGenerator::initTestCase()
-{
-    m_previous = setFatalDataErrorHandler([] { throw FatalRaised{}; });
-}
-
-void tst_SettingsGenerator::cleanupTestCase()
-{
-    setFatalDataErrorHandler(m_previous);
-}
 
 void tst_SettingsGenerator::init()
 {
@@ -144,17 +130,9 @@ void tst_SettingsGenerator::loadingOrder()
 {
     FixtureOpener files;
     serveTables(files);
-    {
-        const QByteArray plainInfo = [] {
-            DataWriter w;
-            w.writeText(QStringLiteral("银"));
-            w.writeText(QStringLiteral("银"));
-            for (int i = 0; i < 4; ++i)
-                w.writeInt32(1);
-            return w.takeBytes();
-        }();
-        files.serve(builtIn("h.db3"), packData(plainInfo));
-    }
+    files.serve(
+        builtIn("h.db3"),
+        packData(encodeCharInfo({{QStringLiteral("银"), QStringLiteral("银"), {1, 1, 1, 1}}})));
     SettingsGenerator generator;
     QCOMPARE(files.opened, QStringList{});
     generator.loadElementTable();
@@ -170,9 +148,7 @@ void tst_SettingsGenerator::loadingOrder()
     // Building the engine: the character information, then the record from memory.
     const CharInfo info = loadCharInfo();
     QVERIFY(info.charNotes.contains(QChar(u'银')));
-    MemoryInputStream in(*bytes);
-    const SettingsRecord record = readSettings(in);
-    QCOMPARE(record.groups.size(), size_t(2));
+    QCOMPARE(readBack(*bytes).groups.size(), size_t(2));
     QCOMPARE(files.opened,
              (QStringList{builtIn("a.db3"), builtIn("b.db3"), builtIn("c.db3"), builtIn("d.db3"),
                           builtIn("e.db3"), builtIn("f.db3"), builtIn("h.db3")}));
@@ -188,34 +164,22 @@ void tst_SettingsGenerator::loadingOrderWithoutElementTable()
                                         builtIn("d.db3"), builtIn("e.db3"), builtIn("f.db3")}));
 }
 
-void tst_SettingsGenerator::boyRecordBytes()
+void tst_SettingsGenerator::boyRecord()
 {
     FixtureOpener files;
     serveTables(files);
     SettingsGenerator generator;
     generator.loadElementTable();
-    const Birth boy;
+    const Birth boy{.place = QStringLiteral("杭州")};
     const auto bytes = generate(generator, boy);
     QVERIFY(bytes);
-
-    DataWriter w;
-    writeFields1To17(w, boy, QStringLiteral("八字喜金"));
-    w.writeInt32(2);
     // 6 + 11: first characters by code modulo 16, then file order; 银 (…6) before 铭 (…D).
-    for (int v : {6, 0, 4, 11, 0, 2})
-        w.writeInt32(v);
-    for (char16_t c : u"\u4E00\u4E10\u4E20\u4E01银铭")
-        if (c)
-            w.writeChar(QChar(c));
-    for (int v : {7, 0, 1, 0, 0, 0})
-        w.writeInt32(v);
-    w.writeChar(QChar(u'钊'));
-    writeTail(w);
-    QCOMPARE(bytes->toHex(' '), w.bytes().toHex(' '));
-
+    QCOMPARE(readBack(*bytes),
+             expectedRecord(boy, {group(6, QStringLiteral("一丐丠丁"), 11, QStringLiteral("银铭")),
+                                  group(7, QStringLiteral("钊"))}));
     QCOMPARE(bytes->left(5), QByteArray::fromHex("0003332E33"));
-    // The male byte follows the summary: 5 + 4 + 5 + 2 + 20 + 2 + 20 + (2 + 12) bytes.
-    QCOMPARE(bytes->at(72), '\1');
+    // The male byte follows the summary: 5 + 4 + 5 + 2 + 20 + (2 + 6) + 20 + (2 + 12) bytes.
+    QCOMPARE(bytes->at(78), '\1');
 }
 
 void tst_SettingsGenerator::girlRecord()
@@ -223,20 +187,10 @@ void tst_SettingsGenerator::girlRecord()
     FixtureOpener files;
     serveTables(files);
     SettingsGenerator generator;
-    Birth girl;
-    girl.sex = 0;
-    girl.minute = 5;
+    const Birth girl{.minute = 5, .sex = 0};
     const auto bytes = generate(generator, girl);
     QVERIFY(bytes);
-
-    DataWriter w;
-    writeFields1To17(w, girl, QStringLiteral("八字喜金"));
-    w.writeInt32(1);
-    for (int v : {5, 0, 1, 0, 0, 0})
-        w.writeInt32(v);
-    w.writeChar(QChar(u'宁'));
-    writeTail(w);
-    QCOMPARE(bytes->toHex(' '), w.bytes().toHex(' '));
+    QCOMPARE(readBack(*bytes), expectedRecord(girl, {group(5, QStringLiteral("宁"))}));
     QCOMPARE(bytes->at(72), '\0');
 }
 
@@ -249,17 +203,12 @@ void tst_SettingsGenerator::noGroupsWhenNoCharacters()
     const Birth shi{.surname = QChar(u'石')};
     auto bytes = generate(generator, shi);
     QVERIFY(bytes);
-    DataWriter w;
-    writeFields1To17(w, shi, QStringLiteral("八字喜金"));
-    w.writeInt32(0);
-    writeTail(w);
-    QCOMPARE(*bytes, w.bytes());
+    QCOMPARE(readBack(*bytes), expectedRecord(shi, {}));
 
     // 王 born at 23:xx counts as the next day, whose element is Earth: no Earth characters.
     bytes = generate(generator, Birth{.hour = 23});
     QVERIFY(bytes);
-    MemoryInputStream in(*bytes);
-    const SettingsRecord record = readSettings(in);
+    const SettingsRecord record = readBack(*bytes);
     QCOMPARE(record.baziSummary, QStringLiteral("八字喜土"));
     QVERIFY(record.groups.empty());
     QCOMPARE(record.birthHour, 23);
@@ -299,46 +248,6 @@ void tst_SettingsGenerator::sameInputSameBytes()
     QCOMPARE(*a, *c);
 }
 
-void tst_SettingsGenerator::readsBack()
-{
-    FixtureOpener files;
-    serveTables(files);
-    SettingsGenerator generator;
-    QBuffer buffer;
-    QVERIFY(generator.writeSettings(QStringLiteral("pqd"), 362, QChar(u'王'), 1990, 5, 10, 8, 30,
-                                    QStringLiteral("杭州"), 1, buffer));
-    MemoryInputStream in(buffer.data());
-    const SettingsRecord r = readSettings(in);
-    QCOMPARE(r.recordVersion, QStringLiteral("3.3"));
-    QCOMPARE(r.channelNumber, 362);
-    QCOMPARE(r.channelCode, QStringLiteral("pqd"));
-    QCOMPARE(r.surname, QChar(u'王'));
-    QCOMPARE((QList<int>{r.birthYear, r.birthMonth, r.birthDay, r.birthHour, r.birthMinute}),
-             (QList<int>{1990, 5, 10, 8, 30}));
-    QCOMPARE(r.birthPlace, QStringLiteral("杭州"));
-    QCOMPARE((QList<int>{r.solarYear, r.solarMonth, r.solarDay, r.solarHour, r.solarMinute}),
-             (QList<int>{1990, 5, 10, 8, 30}));
-    QCOMPARE(r.baziSummary, QStringLiteral("八字喜金"));
-    QVERIFY(r.male);
-    QCOMPARE(r.groups.size(), size_t(2));
-    QCOMPARE(r.groups[0].firstStrokes, 6);
-    QCOMPARE(r.groups[0].firstElement, 0);
-    QCOMPARE(r.groups[0].firstChars, QStringLiteral("一丐丠丁"));
-    QCOMPARE(r.groups[0].secondStrokes, 11);
-    QCOMPARE(r.groups[0].secondElement, 0);
-    QCOMPARE(r.groups[0].secondChars, QStringLiteral("银铭"));
-    QCOMPARE(r.groups[1].firstStrokes, 7);
-    QCOMPARE(r.groups[1].firstChars, QStringLiteral("钊"));
-    QVERIFY(r.groups[1].isSingle());
-    QCOMPARE(r.groups[1].secondStrokes, 0);
-    QCOMPARE(r.baziFallbackText, SettingsGenerator::baziFallbackText());
-    QCOMPARE(r.quickFallbackText, SettingsGenerator::quickFallbackText());
-    QCOMPARE(r.requiredFirstChars, QString());
-    QCOMPARE(r.requiredLastChars, QString());
-    QCOMPARE(r.mainstreamCount, 0);
-    QVERIFY(r.mainstreamNames.isEmpty());
-}
-
 void tst_SettingsGenerator::fallbackTexts()
 {
     const QStringList bazi = SettingsGenerator::baziFallbackText().split('\n');
@@ -367,7 +276,8 @@ void tst_SettingsGenerator::birthTheTableLacksIsFatal()
     serveTables(files);
     SettingsGenerator generator;
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^c.db3: no favoured element"));
-    QVERIFY_THROWS_EXCEPTION(FatalRaised, generate(generator, Birth{.hour = hour}));
+    QVERIFY_THROWS_EXCEPTION(Fixture::FatalDataErrorThrown,
+                             generate(generator, Birth{.hour = hour}));
 }
 
 void tst_SettingsGenerator::damagedComboTableLeavesTheOther()

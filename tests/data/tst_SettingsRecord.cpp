@@ -1,16 +1,15 @@
+#include "TestSupport.h"
+
 #include "data/DataWriter.h"
-#include "data/FatalDataError.h"
 #include "data/InputStream.h"
 #include "data/SettingsRecord.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-struct FatalRaised {};
 
 SettingsRecord sampleRecord()
 {
@@ -57,50 +56,11 @@ SettingsRecord sampleRecord()
 bool readIsFatal(const QByteArray &bytes, SettingsRecord *out = nullptr)
 {
     MemoryInputStream in(bytes);
-    try {
+    return Fixture::isFatal([&] {
         SettingsRecord r = readSettings(in);
         if (out)
             *out = r;
-        return false;
-    } catch (const FatalRaised &) {
-        return true;
-    }
-}
-
-void compareRecords(const SettingsRecord &a, const SettingsRecord &b)
-{
-    QCOMPARE(a.recordVersion, b.recordVersion);
-    QCOMPARE(a.channelNumber, b.channelNumber);
-    QCOMPARE(a.channelCode, b.channelCode);
-    QCOMPARE(a.surname, b.surname);
-    QCOMPARE(a.birthYear, b.birthYear);
-    QCOMPARE(a.birthMonth, b.birthMonth);
-    QCOMPARE(a.birthDay, b.birthDay);
-    QCOMPARE(a.birthHour, b.birthHour);
-    QCOMPARE(a.birthMinute, b.birthMinute);
-    QCOMPARE(a.birthPlace, b.birthPlace);
-    QCOMPARE(a.solarYear, b.solarYear);
-    QCOMPARE(a.solarMonth, b.solarMonth);
-    QCOMPARE(a.solarDay, b.solarDay);
-    QCOMPARE(a.solarHour, b.solarHour);
-    QCOMPARE(a.solarMinute, b.solarMinute);
-    QCOMPARE(a.baziSummary, b.baziSummary);
-    QCOMPARE(a.male, b.male);
-    QCOMPARE(a.groups.size(), b.groups.size());
-    for (size_t i = 0; i < a.groups.size(); ++i) {
-        QCOMPARE(a.groups[i].firstStrokes, b.groups[i].firstStrokes);
-        QCOMPARE(a.groups[i].firstElement, b.groups[i].firstElement);
-        QCOMPARE(a.groups[i].firstChars, b.groups[i].firstChars);
-        QCOMPARE(a.groups[i].secondStrokes, b.groups[i].secondStrokes);
-        QCOMPARE(a.groups[i].secondElement, b.groups[i].secondElement);
-        QCOMPARE(a.groups[i].secondChars, b.groups[i].secondChars);
-    }
-    QCOMPARE(a.baziFallbackText, b.baziFallbackText);
-    QCOMPARE(a.quickFallbackText, b.quickFallbackText);
-    QCOMPARE(a.requiredFirstChars, b.requiredFirstChars);
-    QCOMPARE(a.requiredLastChars, b.requiredLastChars);
-    QCOMPARE(a.mainstreamCount, b.mainstreamCount);
-    QCOMPARE(a.mainstreamNames, b.mainstreamNames);
+    });
 }
 
 // The bytes of one group, as the format lays them out.
@@ -146,11 +106,10 @@ QByteArray recordWithGroups(qint32 groupCount, const QByteArray &groups, qint32 
 class tst_SettingsRecord : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void init();
     void versions_data();
     void versions();
+    void programVersion();
     void summaries_data();
     void summaries();
     void roundTrip();
@@ -166,18 +125,8 @@ private slots:
     void missingOrUnreadableFileIsFatal();
 
 private:
-    FatalDataErrorHandler m_previous;
+    Fixture::ThrowingFatalError m_fatal;
 };
-
-void tst_SettingsRecord::initTestCase()
-{
-    m_previous = setFatalDataErrorHandler([] { throw FatalRaised{}; });
-}
-
-void tst_SettingsRecord::cleanupTestCase()
-{
-    setFatalDataErrorHandler(m_previous);
-}
 
 // Refused versions and summaries are fatal without a trace; only short records leave one.
 void tst_SettingsRecord::init()
@@ -208,6 +157,12 @@ void tst_SettingsRecord::versions()
     SettingsRecord r = sampleRecord();
     r.recordVersion = version;
     QCOMPARE(readIsFatal(encodeSettings(r)), !compatible);
+}
+
+// Records are checked against it and the window shows it; the build takes it from the project.
+void tst_SettingsRecord::programVersion()
+{
+    QCOMPARE(QStringLiteral(CX_PROGRAM_VERSION), QStringLiteral("3.8.6"));
 }
 
 void tst_SettingsRecord::summaries_data()
@@ -253,7 +208,7 @@ void tst_SettingsRecord::roundTrip()
     const SettingsRecord original = sampleRecord();
     SettingsRecord read;
     QVERIFY(!readIsFatal(encodeSettings(original), &read));
-    compareRecords(read, original);
+    QCOMPARE(read, original);
     QVERIFY(!read.groups[0].isSingle());
     QVERIFY(read.groups[1].isSingle());
 }
@@ -268,7 +223,7 @@ void tst_SettingsRecord::extraBytesIgnored()
 {
     SettingsRecord read;
     QVERIFY(!readIsFatal(encodeSettings(sampleRecord()) + QByteArray("\x00\x07garbage", 9), &read));
-    compareRecords(read, sampleRecord());
+    QCOMPARE(read, sampleRecord());
 }
 
 void tst_SettingsRecord::nonPositiveCounts()
@@ -335,25 +290,11 @@ void tst_SettingsRecord::countBeyondTheData()
 
 void tst_SettingsRecord::readsTheWorkingFolderFile()
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString old = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(dir.path()));
-    {
-        QFile file(QStringLiteral("set.db"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(encodeSettings(sampleRecord()));
-    }
+    Fixture::WorkFolder folder;
+    Fixture::writeFile(QStringLiteral("set.db"), encodeSettings(sampleRecord()));
     SettingsRecord read;
-    bool fatal = false;
-    try {
-        read = readSettingsFile();
-    } catch (const FatalRaised &) {
-        fatal = true;
-    }
-    QDir::setCurrent(old);
-    QVERIFY(!fatal);
-    compareRecords(read, sampleRecord());
+    QVERIFY(!Fixture::isFatal([&] { read = readSettingsFile(); }));
+    QCOMPARE(read, sampleRecord());
 }
 
 void tst_SettingsRecord::missingOrUnreadableFileIsFatal_data()
@@ -367,25 +308,13 @@ void tst_SettingsRecord::missingOrUnreadableFileIsFatal_data()
 void tst_SettingsRecord::missingOrUnreadableFileIsFatal()
 {
     QFETCH(QString, entry);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString old = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(dir.path()));
+    Fixture::WorkFolder folder;
     if (entry == QStringLiteral("folder"))
         QVERIFY(QDir().mkdir(QStringLiteral("set.db")));
-    if (entry == QStringLiteral("empty")) {
-        QFile file(QStringLiteral("set.db"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-    }
+    if (entry == QStringLiteral("empty"))
+        Fixture::writeFile(QStringLiteral("set.db"), QByteArray());
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^(set.db|settings record): "));
-    bool fatal = false;
-    try {
-        readSettingsFile();
-    } catch (const FatalRaised &) {
-        fatal = true;
-    }
-    QDir::setCurrent(old);
-    QVERIFY(fatal);
+    QVERIFY(Fixture::isFatal([] { readSettingsFile(); }));
 }
 
 QTEST_GUILESS_MAIN(tst_SettingsRecord)

@@ -1,18 +1,17 @@
 // The built-in tables as the program ships them: they load without a trace and give a
 // generating start something to work with. Skipped when the build has not packed a table.
+#include "TestSupport.h"
+
 #include "data/CharInfo.h"
 #include "data/DataChains.h"
-#include "data/FatalDataError.h"
 #include "data/InputStream.h"
 #include "data/SettingsGenerator.h"
 #include "data/SettingsRecord.h"
 
 #include <QBuffer>
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 
 class tst_ShippedTables : public QObject {
@@ -27,7 +26,10 @@ private slots:
     void charInfoLoads();
 
 private:
-    QTemporaryDir m_dir;
+    // No working-folder "h.db3" may stand in for the built-in one; the fatal data error throws,
+    // so the test fails instead of the process ending.
+    Fixture::WorkFolder m_folder;
+    Fixture::ThrowingFatalError m_fatal;
 };
 
 void tst_ShippedTables::initTestCase()
@@ -36,10 +38,6 @@ void tst_ShippedTables::initTestCase()
         if (!QFile::exists(DataFiles::builtIn(QString::fromLatin1(name))))
             QSKIP(qPrintable(QStringLiteral("%1 is not built in").arg(QLatin1String(name))));
     }
-    // No working-folder "h.db3" may stand in for the built-in one.
-    QVERIFY(m_dir.isValid());
-    QVERIFY(QDir::setCurrent(m_dir.path()));
-    setFatalDataErrorHandler([] { QFAIL("fatal data error"); });
 }
 
 void tst_ShippedTables::init()

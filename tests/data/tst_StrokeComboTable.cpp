@@ -7,13 +7,13 @@
 #include <QTest>
 
 namespace {
-const QString path = QStringLiteral(":/data/a.db3");
+const QString PATH = QStringLiteral(":/data/a.db3");
 
 // "12:1280,1543;13:258": the stored rows with their pair values.
 QString rowsText(const StrokeComboTable &table)
 {
     QStringList rows;
-    for (int s = 0; s < StrokeComboTable::rowCount; ++s) {
+    for (int s = 0; s < StrokeComboTable::ROW_COUNT; ++s) {
         if (table.row(s).empty())
             continue;
         QStringList values;
@@ -89,13 +89,12 @@ void tst_StrokeComboTable::rows()
     QFETCH(QString, rows);
     QFETCH(bool, trace);
     FixtureOpener files;
-    files.serve(path, packData(text));
+    files.serve(PATH, packData(text));
     if (trace)
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^:/data/a.db3: "));
-    StrokeComboTable table;
-    table.load(path);
+    const StrokeComboTable table = StrokeComboTable::load(PATH);
     QCOMPARE(rowsText(table), rows);
-    QCOMPARE(files.opened, QStringList{path});
+    QCOMPARE(files.opened, QStringList{PATH});
 }
 
 void tst_StrokeComboTable::unreadableFile_data()
@@ -113,10 +112,9 @@ void tst_StrokeComboTable::unreadableFile()
     QFETCH(QByteArray, stored);
     FixtureOpener files;
     if (present)
-        files.serve(path, stored);
+        files.serve(PATH, stored);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^:/data/a.db3: "));
-    StrokeComboTable table;
-    table.load(path);
+    const StrokeComboTable table = StrokeComboTable::load(PATH);
     QCOMPARE(rowsText(table), QString());
 }
 

@@ -7,7 +7,7 @@
 #include <QTest>
 
 namespace {
-const QString path = QStringLiteral(":/data/f.db3");
+const QString PATH = QStringLiteral(":/data/f.db3");
 
 // "白5 申5": every surname with its count, in code order.
 QString contents(const SurnameTable &table)
@@ -64,22 +64,22 @@ void tst_SurnameTable::lines()
     QFETCH(QString, text);
     QFETCH(QString, surnames);
     FixtureOpener files;
-    files.serve(path, packData(text.toUtf8()));
-    QCOMPARE(contents(SurnameTable::loadSurnames(path)), surnames);
-    QCOMPARE(files.opened, QStringList{path});
+    files.serve(PATH, packData(text.toUtf8()));
+    QCOMPARE(contents(SurnameTable::load(PATH)), surnames);
+    QCOMPARE(files.opened, QStringList{PATH});
 }
 
 void tst_SurnameTable::lookup()
 {
     FixtureOpener files;
-    files.serve(path, packData(QStringLiteral("4画王").toUtf8()));
-    const SurnameTable table = SurnameTable::loadSurnames(path);
+    files.serve(PATH, packData(QStringLiteral("4画王").toUtf8()));
+    const SurnameTable table = SurnameTable::load(PATH);
     QCOMPARE(table.strokes(QChar(u'王')), std::optional<qint32>(4));
     QCOMPARE(table.strokes(QChar(u'李')), std::nullopt);
 
-    files.remove(path);
+    files.remove(PATH);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^:/data/f.db3: cannot be opened"));
-    QVERIFY(SurnameTable::loadSurnames(path).surnameStrokes.isEmpty());
+    QVERIFY(SurnameTable::load(PATH).surnameStrokes.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_SurnameTable)

@@ -8,15 +8,10 @@
 #include "engine/NamingEngine.h"
 
 #include "data/CharInfo.h"
-#include "data/DataWriter.h"
-#include "data/FatalDataError.h"
 #include "data/Packer.h"
 #include "data/SettingsRecord.h"
 
-#include <QDir>
-#include <QFile>
 #include <QMap>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <array>
@@ -25,28 +20,15 @@
 
 namespace Fixture {
 
-struct CharRecord {
-    QString character;
-    QString note;
-    CharRanks ranks;
-};
-
 // Writes a working-folder "h.db3" holding the records.
-inline void writeCharInfo(const QList<CharRecord> &records)
+inline void writeCharInfo(const QList<CharInfoRecord> &records)
 {
-    DataWriter out;
-    for (const CharRecord &r : records) {
-        out.writeText(r.character);
-        out.writeText(r.note);
-        for (qint32 rank : r.ranks)
-            out.writeInt32(rank);
-    }
-    writeFile(QStringLiteral("h.db3"), packData(out.bytes()));
+    writeFile(QStringLiteral("h.db3"), packData(encodeCharInfo(records)));
 }
 
 // The characters of the standard record. 文 and 明 explain themselves first, so they carry a
 // stroke suffix; the boys' first-position ranks put 明 before 文 before 方.
-inline QList<CharRecord> standardCharRecords()
+inline QList<CharInfoRecord> standardCharRecords()
 {
     return {
         {QStringLiteral("文"), QStringLiteral("文：文采"), {20, 30, 40, 50}},

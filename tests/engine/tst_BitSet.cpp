@@ -31,6 +31,7 @@ private slots:
     void setGrowsToTheWordNeeded_data();
     void setGrowsToTheWordNeeded();
     void resetAndTestBeyondTheEnd();
+    void wordsKeepTheGrowthRule();
     void negativeIndices();
     void bitPositions();
     void clearFrom_data();
@@ -105,6 +106,29 @@ void tst_BitSet::resetAndTestBeyondTheEnd()
     QVERIFY(!empty.test(0));
     empty.reset(0);
     QCOMPARE(empty.wordCount(), 0);
+}
+
+// Word by word the set grows as it does bit by bit, and an empty set keeps the rule of forBits.
+void tst_BitSet::wordsKeepTheGrowthRule()
+{
+    BitSet set = withBits(10, {3});
+    QCOMPARE(set.word(0), quint64(8));
+    QCOMPARE(set.word(7), quint64(0));
+    QCOMPARE(set.word(-1), quint64(0));
+    set.setWord(5, 0);
+    QCOMPARE(set.wordCount(), 2);
+    set.setWord(4, 0x10);
+    QCOMPARE(set.wordCount(), 5);
+    BitSet bitwise = withBits(10, {3});
+    bitwise.set(4 * 64 + 4);
+    QCOMPARE(set, bitwise);
+    set.setWord(-1, 1);
+    QCOMPARE(set, bitwise);
+
+    set.assignEmpty(100);
+    QCOMPARE(set, BitSet::forBits(100));
+    set.assignEmpty(0);
+    QCOMPARE(set, BitSet::forBits(0));
 }
 
 void tst_BitSet::negativeIndices()

@@ -27,7 +27,7 @@ private:
     ServiceLinks::RandomSource m_previous;
 };
 
-const QString base = ServiceLinks::serviceBase();
+const QString BASE = ServiceLinks::serviceBase();
 
 } // namespace
 
@@ -44,9 +44,6 @@ private slots:
     void reviewAddressesDifferOnlyInTheNumber();
     void pageAddresses();
     void prefixesUseTheEncodedChannel();
-    void baziCodes_data();
-    void baziCodes();
-    void hex4_data();
     void hex4();
 };
 
@@ -56,12 +53,12 @@ void tst_EngineLinks::gateByEngineKind_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("gate");
     const QString domain = ServiceLinks::gateDomain();
-    QTest::newRow("resumed") << false << "pqd" << base + "/gate";
+    QTest::newRow("resumed") << false << "pqd" << BASE + "/gate";
     QTest::newRow("generated") << true << "pqd"
                                << "http://pqd." + domain + "/gate";
     // A code that is no host label must not choose the host.
-    QTest::newRow("generated, odd code") << true << "evil.com/x?" << base + "/gate";
-    QTest::newRow("generated, empty code") << true << "" << base + "/gate";
+    QTest::newRow("generated, odd code") << true << "evil.com/x?" << BASE + "/gate";
+    QTest::newRow("generated, empty code") << true << "" << BASE + "/gate";
 }
 
 void tst_EngineLinks::gateByEngineKind()
@@ -113,7 +110,7 @@ void tst_EngineLinks::testUrl()
     QFETCH(int, index);
     QFETCH(QString, path);
     WorkFolder folder;
-    QList<CharRecord> chars = standardCharRecords();
+    QList<CharInfoRecord> chars = standardCharRecords();
     chars[0].note = note;
     chars[3].note = QStringLiteral("美"); // 华 without a suffix
     writeCharInfo(chars);
@@ -124,7 +121,7 @@ void tst_EngineLinks::testUrl()
     r.groups.push_back(twoCharGroup(12, E::Gold, "文", 6, E::Gold, "华"));
     r.groups.push_back(twoCharGroup(6, E::Gold, "安", 9, E::Gold, "文"));
     NamingEngine e(encodeSettings(r));
-    QCOMPARE(e.testUrl(index), base + path);
+    QCOMPARE(e.testUrl(index), BASE + path);
 }
 
 void tst_EngineLinks::serialIsEncoded_data()
@@ -147,7 +144,7 @@ void tst_EngineLinks::serialIsEncoded()
     SettingsRecord r = standardRecord();
     r.channelCode = code;
     NamingEngine e(encodeSettings(r));
-    QCOMPARE(e.testUrl(9), base + "/gate/test/$738b$660e8" + "1/201005030805" + query);
+    QCOMPARE(e.testUrl(9), BASE + "/gate/test/$738b$660e8" + "1/201005030805" + query);
 }
 
 void tst_EngineLinks::expertReviewUrl()
@@ -155,15 +152,15 @@ void tst_EngineLinks::expertReviewUrl()
     EngineFolder folder;
     const auto e = generated(standardRecord());
     FixedRandom random({12345, -7});
-    QCOMPARE(e->expertReviewUrl({"文华", "明"}), base + "/final/pqd/$6587$534e/$660e?rand=12345");
-    QCOMPARE(e->reviewHomeUrl(), base + "/final/pqd?rand=-7");
+    QCOMPARE(e->expertReviewUrl({"文华", "明"}), BASE + "/final/pqd/$6587$534e/$660e?rand=12345");
+    QCOMPARE(e->reviewHomeUrl(), BASE + "/final/pqd?rand=-7");
 }
 
 void tst_EngineLinks::reviewAddressesDifferOnlyInTheNumber()
 {
     EngineFolder folder;
     const auto e = generated(standardRecord());
-    const QString prefix = base + "/final/pqd/$6587$534e?rand=";
+    const QString prefix = BASE + "/final/pqd/$6587$534e?rand=";
     QString a, b;
     for (int tries = 0; tries < 5 && a == b; ++tries) {
         a = e->expertReviewUrl({"文华"});
@@ -182,10 +179,10 @@ void tst_EngineLinks::pageAddresses()
 {
     EngineFolder folder;
     const auto e = generated(standardRecord());
-    QCOMPARE(e->quickStartUrl(), base + "/clientquick/pqd");
-    QCOMPARE(e->baziUrl(), base + "/clientbazi/pqd/$6c34"); // best element Water
-    QCOMPARE(e->baziPrefix(), base + "/clientbazi/");
-    QCOMPARE(e->reviewPrefix(), base + "/final/pqd");
+    QCOMPARE(e->quickStartUrl(), BASE + "/clientquick/pqd");
+    QCOMPARE(e->baziUrl(), BASE + "/clientbazi/pqd/$6c34"); // best element Water
+    QCOMPARE(e->baziPrefix(), BASE + "/clientbazi/");
+    QCOMPARE(e->reviewPrefix(), BASE + "/final/pqd");
     QVERIFY(e->reviewHomeUrl().startsWith(e->reviewPrefix()));
     QVERIFY(e->expertReviewUrl({QStringLiteral("文华")}).startsWith(e->reviewPrefix()));
 }
@@ -196,53 +193,15 @@ void tst_EngineLinks::prefixesUseTheEncodedChannel()
     SettingsRecord r = standardRecord();
     r.channelCode = QStringLiteral("a b/中");
     const auto e = generated(r);
-    QCOMPARE(e->reviewPrefix(), base + "/final/a%20b%2F%E4%B8%AD");
+    QCOMPARE(e->reviewPrefix(), BASE + "/final/a%20b%2F%E4%B8%AD");
     QVERIFY(e->reviewHomeUrl().startsWith(e->reviewPrefix()));
     QVERIFY(e->baziUrl().startsWith(e->baziPrefix()));
 }
 
-void tst_EngineLinks::baziCodes_data()
-{
-    QTest::addColumn<QString>("summary");
-    QTest::addColumn<QString>("code");
-    QTest::newRow("Gold") << "八字喜金"
-                          << "91d1";
-    QTest::newRow("Wood") << "八字喜木"
-                          << "6728";
-    QTest::newRow("Water") << "八字喜水"
-                           << "6c34";
-    QTest::newRow("Fire") << "八字喜火"
-                          << "706b";
-    QTest::newRow("Earth") << "八字喜土"
-                           << "571f";
-}
-
-void tst_EngineLinks::baziCodes()
-{
-    QFETCH(QString, summary);
-    QFETCH(QString, code);
-    EngineFolder folder;
-    SettingsRecord r = standardRecord();
-    r.baziSummary = summary;
-    const auto e = generated(r);
-    QCOMPARE(e->baziUrl(), base + "/clientbazi/pqd/$" + code);
-}
-
-void tst_EngineLinks::hex4_data()
-{
-    QTest::addColumn<QChar>("c");
-    QTest::addColumn<QString>("hex");
-    QTest::newRow("star") << QChar(char16_t(9733)) << "2605";
-    QTest::newRow("lower case") << QChar(u'水') << "6c34";
-    QTest::newRow("leading zeros") << QChar(u'A') << "0041";
-    QTest::newRow("below 0x1000") << QChar(char16_t(0x0fff)) << "0fff";
-}
-
+// The codes themselves are tested with the service links; this is the engine's way to them.
 void tst_EngineLinks::hex4()
 {
-    QFETCH(QChar, c);
-    QFETCH(QString, hex);
-    QCOMPARE(NamingEngine::hex4(c), hex);
+    QCOMPARE(NamingEngine::hex4(QChar(u'水')), QStringLiteral("6c34"));
 }
 
 QTEST_GUILESS_MAIN(tst_EngineLinks)

@@ -1,7 +1,10 @@
 #include "EngineFixture.h"
+#include "ReferenceEngine.h"
 
 #include "engine/NamingEngine.h"
+#include "engine/SavedVersionFile.h"
 
+#include <QDir>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -49,7 +52,8 @@ private slots:
     void undoAfterLibrarySwitch();
     void switchingTwiceFiltersAfresh();
     void switchRunsThroughTheBusyRunner();
-    void randomSequenceKeepsCountsConsistent();
+    void everyStepEqualsTheReference_data();
+    void everyStepEqualsTheReference();
 };
 
 void tst_FilterOperations::setElementAllowed_data()
@@ -146,7 +150,7 @@ void tst_FilterOperations::removals_data()
     QTest::addColumn<QChar>("character");
     QTest::addColumn<int>("strokes");
     QTest::addColumn<QList<qsizetype>>("selected");
-    const QChar star(char16_t(9733));
+    const QChar star = SINGLE_NAME_KEY.character;
     // The record has 12 文安 with 安 at 7 strokes as well: initially 0-9 and 12.
     QTest::newRow("star, any strokes: every one-character name")
         << true << star << 0 << QList<qsizetype>{0, 1, 2, 3, 4, 5, 12};
@@ -192,7 +196,7 @@ void tst_FilterOperations::removalOnEmptySetDoesNothing()
     EngineFolder folder;
     writeFile(QStringLiteral("set.db"), encodeSettings(standardRecord()));
     NamingEngine e; // mainstream library without mainstream names: empty
-    e.removeByFirstChar(QChar(char16_t(9733)), 0);
+    e.removeByFirstChar(SINGLE_NAME_KEY.character, 0);
     e.removeByLastChar(QChar(u'安'), 0);
     QCOMPARE(e.selectedCount(), 0);
     QCOMPARE(e.selectionHistory().size(), size_t(1));
@@ -203,7 +207,7 @@ void tst_FilterOperations::batchRemovalEqualsOneRemovalPerKey_data()
 {
     QTest::addColumn<bool>("first");
     QTest::addColumn<QList<CharKey>>("keys");
-    const QChar star(char16_t(9733));
+    const QChar star = SINGLE_NAME_KEY.character;
     QTest::newRow("none") << true << QList<CharKey>{};
     QTest::newRow("first: star and 文") << true << QList<CharKey>{{star, 0}, {QChar(u'文'), 0}};
     QTest::newRow("first: a key twice, one absent")
@@ -341,11 +345,28 @@ void tst_FilterOperations::switchRunsThroughTheBusyRunner()
     QVERIFY(!flagAfter);
 }
 
-// After every step of a long random sequence the counts equal a recount from the names alone.
-void tst_FilterOperations::randomSequenceKeepsCountsConsistent()
+void tst_FilterOperations::everyStepEqualsTheReference_data()
 {
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<QString>("requiredFirst");
+    QTest::addColumn<QString>("requiredLast");
+    QTest::newRow("required at both positions")
+        << 20240315u << QStringLiteral("文雨") << QStringLiteral("安");
+    QTest::newRow("required first only") << 7u << QStringLiteral("明子") << QString();
+    QTest::newRow("required last only") << 11u << QString() << QStringLiteral("华涵");
+    QTest::newRow("nothing required") << 99u << QString() << QString();
+}
+
+// A long seeded sequence of every operation, each applied to the engine and, name by name, to
+// the reference; after every step the whole state must be the same. The saved versions include
+// sets with fewer words than the names need and with more (bits beyond the names among them).
+void tst_FilterOperations::everyStepEqualsTheReference()
+{
+    QFETCH(quint32, seed);
+    QFETCH(QString, requiredFirst);
+    QFETCH(QString, requiredLast);
     EngineFolder folder;
-    QRandomGenerator rng(20240315);
+    QRandomGenerator rng(seed);
     const QString pool = QStringLiteral("文方明华安宇羽泉火子轩涵梓浩然欣怡雨辰佳琪思博睿嘉");
     auto randomChars = [&](int n) {
         QString s;
@@ -358,93 +379,151 @@ void tst_FilterOperations::randomSequenceKeepsCountsConsistent()
     for (int g = 0; g < 40; ++g) {
         const auto fe = FiveElement(rng.bounded(5));
         const auto le = FiveElement(rng.bounded(5));
-        if (rng.bounded(3) == 0)
-            r.groups.push_back(
-                singleGroup(1 + rng.bounded(20), fe, randomChars(1 + rng.bounded(6))));
-        else
-            r.groups.push_back(twoCharGroup(1 + rng.bounded(20), fe,
-                                            randomChars(1 + rng.bounded(8)), 1 + rng.bounded(20),
-                                            le, randomChars(1 + rng.bounded(8))));
+        const int strokes = 1 + rng.bounded(4);
+        // Neighbours of equal elements make runs of several groups.
+        const int repeat = rng.bounded(3) == 0 ? 2 : 1;
+        for (int k = 0; k < repeat; ++k) {
+            if (rng.bounded(3) == 0)
+                r.groups.push_back(singleGroup(strokes, fe, randomChars(1 + rng.bounded(6))));
+            else
+                r.groups.push_back(twoCharGroup(strokes, fe, randomChars(1 + rng.bounded(9)),
+                                                1 + rng.bounded(4), le,
+                                                randomChars(1 + rng.bounded(9))));
+        }
     }
-    for (int m = 0; m < 120; ++m)
+    for (int m = 0; m < 150; ++m)
         r.mainstreamNames.append(randomChars(1 + rng.bounded(2)));
     r.mainstreamCount = qint32(r.mainstreamNames.size());
-    r.requiredFirstChars = QStringLiteral("文雨");
-    r.requiredLastChars = QStringLiteral("安");
-    const auto e = generated(r);
-    QVERIFY(e->givenNames().size() > 500);
+    r.requiredFirstChars = requiredFirst;
+    r.requiredLastChars = requiredLast;
+    r.baziSummary = QStringLiteral("八字喜金水木");
 
+    // Versions saved for other candidate lists: too few words, and too many.
+    const auto e0 = generated(r);
+    const qsizetype n = e0->givenNames().size();
+    QVERIFY(n > 300);
+    QDir().mkpath(QStringLiteral("saved"));
+    std::vector<quint64> few(2), many(size_t(n / 64 + 6));
+    for (quint64 &w : few)
+        w = rng.generate64();
+    for (quint64 &w : many)
+        w = rng.generate64();
+    writeFile(QStringLiteral("saved/0101-000001"),
+              SavedVersionFile::encode(BitSet(few), BitSet({0x3ff})));
+    writeFile(QStringLiteral("saved/0101-000002"),
+              SavedVersionFile::encode(BitSet(many), BitSet({0x1f, 0, 0})));
+    const QStringList planted = {QStringLiteral("0101-000001 少"),
+                                 QStringLiteral("0101-000002 多")};
+
+    const auto e = generated(r);
+    ReferenceEngine ref(*e);
     QDateTime now(QDate(2024, 3, 15), QTime(9, 30, 0));
     e->setClock([&] { return now; });
-    const QStringList labels = {QStringLiteral("全家"), QString(), QStringLiteral("爸 爸")};
-    auto keyChar = [&](const CharCounts &counts) {
+    auto randomKey = [&](const CharCounts &counts) {
         return counts.key(rng.bounded(int(counts.size())));
     };
-    int committedSteps = 0;
-    for (int step = 0; step < 400; ++step) {
-        const int op = rng.bounded(9);
-        bool committed = true;
+    auto randomKeys = [&](const CharCounts &counts, std::vector<CharKey> &keys) {
+        for (int k = rng.bounded(6); k >= 0; --k) {
+            const CharKey key = randomKey(counts);
+            keys.push_back({key.character, rng.bounded(2) ? 0 : key.strokes});
+        }
+    };
+    for (int step = 0; step < 600; ++step) {
+        const int op = rng.bounded(12);
         switch (op) {
         case 0:
-            e->setElementAllowed(rng.bounded(2) == 0, FiveElement(rng.bounded(5)),
-                                 rng.bounded(3) != 0);
-            break;
         case 1: {
-            const CharKey k = keyChar(e->firstCharCounts());
-            e->removeByFirstChar(k.character, rng.bounded(2) ? 0 : k.strokes);
-            committed = false;
+            const bool first = rng.bounded(2) == 0;
+            const auto element = FiveElement(rng.bounded(5));
+            const bool on = rng.bounded(2) == 0;
+            e->setElementAllowed(first, element, on);
+            ref.setElementAllowed(first, element, on);
             break;
         }
         case 2: {
-            const CharKey k = keyChar(e->lastCharCounts());
-            e->removeByLastChar(k.character, rng.bounded(2) ? 0 : k.strokes);
-            committed = false;
+            std::vector<CharKey> keys;
+            randomKeys(e->firstCharCounts(), keys);
+            if (rng.bounded(2)) {
+                e->removeByFirstChars(keys);
+            } else {
+                for (const CharKey &k : keys)
+                    e->removeByFirstChar(k.character, k.strokes);
+            }
+            for (const CharKey &k : keys)
+                ref.removeByFirstChar(k.character, k.strokes);
             break;
         }
-        case 3:
-            e->commitStep();
+        case 3: {
+            std::vector<CharKey> keys;
+            randomKeys(e->lastCharCounts(), keys);
+            if (rng.bounded(2)) {
+                e->removeByLastChars(keys);
+            } else {
+                for (const CharKey &k : keys)
+                    e->removeByLastChar(k.character, k.strokes);
+            }
+            for (const CharKey &k : keys)
+                ref.removeByLastChar(k.character, k.strokes);
             break;
+        }
         case 4:
-            // With one snapshot undo does nothing, so uncommitted removals stay current.
-            committed = e->selectionHistory().size() >= 2;
-            e->undo();
+            e->commitStep();
+            ref.commitStep();
             break;
         case 5:
-            e->switchLibrary();
+            e->undo();
+            ref.undo();
             break;
-        case 6: {
-            now = now.addSecs(1 + rng.bounded(3));
-            const QString label = labels.at(rng.bounded(int(labels.size())));
-            QVERIFY(e->saveVersion([&](const QString &) { return label; }).has_value());
+        case 6:
+            e->switchLibrary();
+            ref.switchLibrary();
+            break;
+        case 7: {
+            now = now.addSecs(rng.bounded(3));
+            const auto saved =
+                e->saveVersion([](const QString &) { return QStringLiteral("全家"); });
+            QVERIFY(saved.has_value());
+            ref.saved();
             break;
         }
-        case 7:
-            e->loadVersion(e->savedVersions().at(rng.bounded(int(e->savedVersions().size()))));
+        case 8: {
+            const QStringList entries = e->savedVersions() + planted;
+            const QString entry = entries.at(rng.bounded(int(entries.size())));
+            e->loadVersion(entry);
+            ref.loadVersion(entry);
             break;
-        case 8: { // the name-by-name page's removal
-            const qsizetype i = rng.bounded(int(e->givenNames().size()));
+        }
+        case 9: { // the name-by-name page's removal
+            const qsizetype i = rng.bounded(int(n));
             if (e->selection().test(i)) {
                 e->deselect(i);
                 e->setSelectedCount(e->selectedCount() - 1);
+                ref.deselect(i);
+                ref.setSelectedCount(e->selectedCount());
             }
-            committed = false;
             break;
         }
+        case 10: // the filter and the recount on whatever set is current
+            e->applyFilters();
+            e->recountChars();
+            ref.applyFilters();
+            ref.recountChars();
+            e->setSelectedCount(qint32(e->selection().count()));
+            ref.setSelectedCount(e->selectedCount());
+            break;
+        case 11:
+            e->resetFilters();
+            e->recountChars();
+            ref.resetFilters();
+            ref.recountChars();
+            e->setSelectedCount(qint32(e->selection().count()));
+            ref.setSelectedCount(e->selectedCount());
+            break;
         }
-        committedSteps += committed;
-        QString why;
-        QVERIFY2(countsMatchRecount(*e, &why),
+        const QString why = ref.differences(*e);
+        QVERIFY2(why.isEmpty(),
                  qPrintable(QStringLiteral("step %1 (op %2): %3").arg(step).arg(op).arg(why)));
-        QCOMPARE(e->selectionHistory().size(), e->elementHistory().size());
-        QVERIFY(!e->selectionHistory().empty() && e->selectionHistory().size() <= 10);
-        if (committed && op != 6) {
-            QVERIFY2(e->selectionHistory().back() == e->selection(),
-                     qPrintable(QString::number(op)));
-            QVERIFY2(e->elementHistory().back() == e->elementMask(),
-                     qPrintable(QString::number(op)));
-        }
     }
-    QVERIFY(committedSteps > 100);
 }
 
 QTEST_GUILESS_MAIN(tst_FilterOperations)

@@ -1,10 +1,13 @@
+#include "TestSupport.h"
+
 #include "engine/ResultsFile.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
+
+using namespace Fixture;
 
 namespace {
 
@@ -41,12 +44,6 @@ private:
     qint64 m_pos = 0;
 };
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<cannot open>");
-}
-
 } // namespace
 
 class tst_ResultsFile : public QObject {
@@ -63,20 +60,17 @@ private slots:
     void appendCreatesFileInUtf8();
     void appendFailures_data();
     void appendFailures();
-    void writeFileAtomically_data();
-    void writeFileAtomically();
-    void writeFailures_data();
-    void writeFailures();
+    void entries_data();
+    void entries();
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<WorkFolder> m_folder;
 };
 
 void tst_ResultsFile::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    QVERIFY(QDir::setCurrent(m_dir->path()));
+    m_folder.reset(); // back to the previous folder before the next one is made
+    m_folder = std::make_unique<WorkFolder>();
 }
 
 void tst_ResultsFile::readLines_data()
@@ -103,6 +97,9 @@ void tst_ResultsFile::readLines_data()
         << QByteArray("0315-093000 \n") << QStringList{"0315-093000 "};
     // Editors that write a byte-order mark must not change the first stamp.
     QTest::newRow("byte-order mark dropped") << "\xEF\xBB\xBF" + au + "\n" << QStringList{a};
+    // Anywhere but at the start the mark is part of the line, so the entry names no file.
+    QTest::newRow("byte-order mark on a later line")
+        << au + "\n\xEF\xBB\xBF" + bu << QStringList{a, QChar(0xFEFF) + b};
     QTest::newRow("invalid UTF-8 replaced") << QByteArray("a\xff"
                                                           "b\n")
                                             << QStringList{QStringLiteral("a\uFFFDb")};
@@ -168,15 +165,12 @@ void tst_ResultsFile::appendLine()
 {
     QFETCH(QByteArray, before);
     QFETCH(QByteArray, after);
-    if (!before.isEmpty()) {
-        QFile f("results");
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(before);
-    }
+    if (!before.isEmpty())
+        writeFile("results", before);
     QString error;
     QVERIFY(ResultsFile::appendLine("results", QStringLiteral("0315-093000 全家"), &error));
     QVERIFY(error.isEmpty());
-    QCOMPARE(readAll("results"), after);
+    QCOMPARE(readFile("results"), after);
 }
 
 void tst_ResultsFile::appendCreatesFileInUtf8()
@@ -208,9 +202,7 @@ void tst_ResultsFile::appendFailures()
 {
     QFETCH(QString, path);
     QFETCH(QString, line);
-    QFile plain("plain");
-    QVERIFY(plain.open(QIODevice::WriteOnly));
-    plain.close();
+    writeFile("plain", QByteArray());
     QVERIFY(QDir().mkdir("folder"));
 
     QString error;
@@ -219,58 +211,39 @@ void tst_ResultsFile::appendFailures()
     QVERIFY(!QFile::exists("results"));
 }
 
-void tst_ResultsFile::writeFileAtomically_data()
+void tst_ResultsFile::entries_data()
 {
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<bool>("existing");
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("new file in existing folder")
-        << "saved/0315-093000" << false << QByteArray("\xAC\xED\x00\x05", 4);
-    QTest::newRow("replaces an existing file") << "saved/0315-093000" << true << QByteArray("new");
-    QTest::newRow("creates the missing folder") << "fresh/0315-093000" << false << QByteArray("x");
-    QTest::newRow("empty content") << "saved/empty" << false << QByteArray();
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("names");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("stamp and label") << "0315-093000 全家" << true << "0315-093000"
+                                     << "全家";
+    QTest::newRow("blanks in the label") << "0315-093000  爸爸 和 妈妈 " << true << "0315-093000"
+                                         << " 爸爸 和 妈妈 ";
+    QTest::newRow("empty label") << "0315-093000 " << true << "0315-093000"
+                                 << "";
+    QTest::newRow("no blank") << "0315-093000" << false << ""
+                              << "";
+    QTest::newRow("blank first") << " label" << false << ""
+                                 << "";
+    QTest::newRow("another folder") << "../results x" << false << ""
+                                    << "";
 }
 
-void tst_ResultsFile::writeFileAtomically()
+void tst_ResultsFile::entries()
 {
-    QFETCH(QString, path);
-    QFETCH(bool, existing);
-    QFETCH(QByteArray, bytes);
-    QVERIFY(QDir().mkdir("saved"));
-    if (existing) {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("a longer old content that must not survive");
-    }
-    QString error;
-    QVERIFY2(ResultsFile::writeFileAtomically(path, bytes, &error), qPrintable(error));
-    QCOMPARE(readAll(path), bytes);
-    // No temporary file is left beside it.
-    QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
-}
-
-void tst_ResultsFile::writeFailures_data()
-{
-    QTest::addColumn<QString>("path");
-    QTest::newRow("parent is a regular file") << "plain/0315-093000";
-    QTest::newRow("ancestor is a regular file") << "plain/saved/0315-093000";
-    QTest::newRow("path is a folder") << "folder";
-}
-
-void tst_ResultsFile::writeFailures()
-{
-    QFETCH(QString, path);
-    QFile plain("plain");
-    QVERIFY(plain.open(QIODevice::WriteOnly));
-    plain.write("keep");
-    plain.close();
-    QVERIFY(QDir().mkdir("folder"));
-
-    QString error;
-    QVERIFY(!ResultsFile::writeFileAtomically(path, "data", &error));
-    QVERIFY(!error.isEmpty());
-    QCOMPARE(readAll("plain"), QByteArray("keep"));
-    QVERIFY(QFileInfo("folder").isDir());
+    QFETCH(QString, line);
+    QFETCH(bool, names);
+    QFETCH(QString, fileName);
+    QFETCH(QString, label);
+    const auto entry = ResultsFile::parseEntry(line);
+    QCOMPARE(entry.has_value(), names);
+    if (!entry)
+        return;
+    QCOMPARE(entry->fileName, fileName);
+    QCOMPARE(entry->label, label);
+    QCOMPARE(ResultsFile::formatEntry(fileName, label), line);
 }
 
 QTEST_GUILESS_MAIN(tst_ResultsFile)

@@ -1,6 +1,9 @@
+#include "TestSupport.h"
+
 #include "engine/SavedVersionFile.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QTest>
 
 Q_DECLARE_METATYPE(BitSet)
@@ -13,10 +16,10 @@ QByteArray fromHex(const char *spaced)
 }
 
 // The element mask with Gold allowed at both positions (bits 0 and 5), as stored.
-const char *const kGoldMaskObject =
+const char *const GOLD_MASK_OBJECT =
     "73 72 00 02 62 43 00 00 00 00 00 00 00 01 03 00 01 5B 00 01 61 74 00 04 4C 5B 4A 3B 78 70 "
     "77 04 00 00 00 02 77 08 00 00 00 00 00 00 00 21 77 08 00 00 00 00 00 00 00 00 78";
-const char *const kHeader = "AC ED 00 05";
+const char *const HEADER = "AC ED 00 05";
 
 BitSet goldMask()
 {
@@ -57,19 +60,23 @@ private slots:
     void classVersionIsNotCompared();
     void bytesAfterSecondObjectAreNotRead();
     void hugeWordCountWithFewBytes();
+    void writeReadsBack_data();
+    void writeReadsBack();
+    void writeFailures_data();
+    void writeFailures();
 };
 
 void tst_SavedVersionFile::elementMaskObjectMatchesStoredForm()
 {
-    const QByteArray expectedObject = fromHex(kGoldMaskObject);
+    const QByteArray expectedObject = fromHex(GOLD_MASK_OBJECT);
     QCOMPARE(expectedObject.size(), 57);
 
     const QByteArray file = SavedVersionFile::encode(goldMask(), goldMask());
-    QCOMPARE(file.left(4), fromHex(kHeader));
+    QCOMPARE(file.left(4), fromHex(HEADER));
     QCOMPARE(file.mid(4, 57), expectedObject);
     QCOMPARE(file.mid(61), expectedObject); // the second object repeats its description
 
-    const auto read = readBytes(fromHex(kHeader) + expectedObject + expectedObject);
+    const auto read = readBytes(fromHex(HEADER) + expectedObject + expectedObject);
     QVERIFY(read);
     QCOMPARE(read->elementMask, goldMask());
     QCOMPARE(read->elementMask.wordCount(), 2);
@@ -187,13 +194,70 @@ void tst_SavedVersionFile::bytesAfterSecondObjectAreNotRead()
 void tst_SavedVersionFile::hugeWordCountWithFewBytes()
 {
     // 2^31 - 1 words announced, one word present: must fail without taking that memory.
-    QByteArray file = fromHex(kHeader) + fromHex(kGoldMaskObject);
+    QByteArray file = fromHex(HEADER) + fromHex(GOLD_MASK_OBJECT);
     file[4 + 32] = 0x7f;
     file[4 + 33] = char(0xff);
     file[4 + 34] = char(0xff);
     file[4 + 35] = char(0xff);
     file.chop(1 + 10); // end marker and one word
     QVERIFY(!readBytes(file));
+}
+
+void tst_SavedVersionFile::writeReadsBack_data()
+{
+    QTest::addColumn<bool>("folder");
+    QTest::addColumn<bool>("existing");
+    QTest::newRow("new file") << true << false;
+    QTest::newRow("replaces a file of that name") << true << true;
+    QTest::newRow("creates the missing folder") << false << false;
+}
+
+void tst_SavedVersionFile::writeReadsBack()
+{
+    QFETCH(bool, folder);
+    QFETCH(bool, existing);
+    Fixture::WorkFolder work;
+    if (folder)
+        QVERIFY(QDir().mkdir(QStringLiteral("saved")));
+    if (existing)
+        Fixture::writeFile(QStringLiteral("saved/0315-093000"), "a longer old content");
+    const QByteArray file = sampleFile();
+    const auto expected = readBytes(file);
+    QString error;
+    QVERIFY2(SavedVersionFile::write(QStringLiteral("0315-093000"), expected->selection,
+                                     expected->elementMask, &error),
+             qPrintable(error));
+    QCOMPARE(Fixture::readFile(QStringLiteral("saved/0315-093000")), file);
+    const SavedVersionFile::Loaded loaded = SavedVersionFile::load(QStringLiteral("0315-093000"));
+    QVERIFY(loaded.opened && loaded.masks);
+    QCOMPARE(loaded.masks->selection, expected->selection);
+    // No temporary file is left beside it.
+    QCOMPARE(QDir(QStringLiteral("saved")).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+void tst_SavedVersionFile::writeFailures_data()
+{
+    QTest::addColumn<QString>("blocker"); // "file": "saved" is a file; "folder": the name is
+    QTest::newRow("saved is a regular file") << "file";
+    QTest::newRow("the name is a folder") << "folder";
+}
+
+void tst_SavedVersionFile::writeFailures()
+{
+    QFETCH(QString, blocker);
+    Fixture::WorkFolder work;
+    if (blocker == QLatin1String("file"))
+        Fixture::writeFile(QStringLiteral("saved"), "keep");
+    else
+        QVERIFY(QDir().mkpath(QStringLiteral("saved/0315-093000")));
+    QString error;
+    QVERIFY(
+        !SavedVersionFile::write(QStringLiteral("0315-093000"), goldMask(), goldMask(), &error));
+    QVERIFY(error.startsWith(QStringLiteral("saved/0315-093000: ")));
+    if (blocker == QLatin1String("file"))
+        QCOMPARE(Fixture::readFile(QStringLiteral("saved")), QByteArray("keep"));
+    else
+        QVERIFY(QFileInfo(QStringLiteral("saved/0315-093000")).isDir());
 }
 
 QTEST_GUILESS_MAIN(tst_SavedVersionFile)

@@ -11,8 +11,8 @@ using E = FiveElement;
 
 namespace {
 
-const QString factory = QStringLiteral("出厂版本");
-const QDateTime march15(QDate(2024, 3, 15), QTime(9, 30, 0));
+const QString FACTORY = QStringLiteral("出厂版本");
+const QDateTime MARCH_15(QDate(2024, 3, 15), QTime(9, 30, 0));
 
 NamingEngine::LabelPrompt answer(const QString &label, QString *proposed = nullptr)
 {
@@ -39,7 +39,9 @@ private slots:
     void withoutResultsTheFactoryVersionIsLoaded();
     void saveWritesFileAndListLine();
     void savedFileFor100NamesIs128Bytes();
-    void twoSavesInOneSecondShareTheFile();
+    void twoSavesInOneSecondKeepBothVersions();
+    void saveTakesTheNextFreeSecond_data();
+    void saveTakesTheNextFreeSecond();
     void labelsComeBackWhole_data();
     void labelsComeBackWhole();
     void cancelledSaveChangesNothing();
@@ -60,10 +62,10 @@ void tst_SavedVersions::withoutResultsTheFactoryVersionIsLoaded()
 {
     EngineFolder folder;
     const auto e = generated(standardRecord());
-    QCOMPARE(e->savedVersions(), QStringList{factory});
+    QCOMPARE(e->savedVersions(), QStringList{FACTORY});
     QCOMPARE(e->currentLabel(), std::optional<QString>(QStringLiteral("全家")));
     QString proposed;
-    e->setClock([] { return march15; });
+    e->setClock([] { return MARCH_15; });
     QVERIFY(e->saveVersion(answer(QStringLiteral("x"), &proposed)));
     QCOMPARE(proposed, QStringLiteral("全家"));
 }
@@ -73,7 +75,7 @@ void tst_SavedVersions::saveWritesFileAndListLine()
     EngineFolder folder;
     QVERIFY(!QDir(QStringLiteral("saved")).exists()); // a fresh working folder
     const auto e = generated(standardRecord());
-    e->setClock([] { return march15; });
+    e->setClock([] { return MARCH_15; });
     e->setElementAllowed(true, E::Water, false);
     QVERIFY(e->dirty());
     const auto result = e->saveVersion(answer(QStringLiteral("全家")));
@@ -83,7 +85,7 @@ void tst_SavedVersions::saveWritesFileAndListLine()
     QCOMPARE(QDir(QStringLiteral("saved")).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("0315-093000")});
     QCOMPARE(readFile(QStringLiteral("results")), QStringLiteral("0315-093000 全家\n").toUtf8());
-    QCOMPARE(e->savedVersions(), (QStringList{factory, QStringLiteral("0315-093000 全家")}));
+    QCOMPARE(e->savedVersions(), (QStringList{FACTORY, QStringLiteral("0315-093000 全家")}));
     QVERIFY(!e->dirty());
     QVERIFY(e->lastSaveError().isEmpty());
     // Saving does not change the loaded version's label.
@@ -99,38 +101,91 @@ void tst_SavedVersions::savedFileFor100NamesIs128Bytes()
                              QStringLiteral("甲乙丙丁戊己庚辛壬癸"))};
     const auto e = generated(r);
     QCOMPARE(e->givenNames().size(), 100);
-    e->setClock([] { return march15; });
+    e->setClock([] { return MARCH_15; });
     QVERIFY(e->saveVersion(answer(QStringLiteral("全家"))));
-    const QByteArray file = readFile(QStringLiteral("saved/0315-093000"));
-    QCOMPARE(file.size(), 128);
-    QCOMPARE(file.left(4), QByteArray::fromHex("aced0005"));
-    const QByteArray maskObject = QByteArray::fromHex("7372000262430000000000000001030001"
-                                                      "5b00016174"
-                                                      "00044c5b4a3b7870770400000002"
-                                                      "77080000000000000021"
-                                                      "77080000000000000000"
-                                                      "78");
-    QCOMPARE(file.mid(4 + 67), maskObject);
+    // Header, 67 bytes for the 3-word candidate set, 57 for the Gold mask of 2 words; the bytes
+    // themselves are the format's, tested with the file.
+    QCOMPARE(readFile(QStringLiteral("saved/0315-093000")).size(), 128);
+    const SavedVersionFile::Loaded loaded = SavedVersionFile::load(QStringLiteral("0315-093000"));
+    QVERIFY(loaded.masks);
+    QCOMPARE(loaded.masks->selection, e->selection());
+    QCOMPARE(loaded.masks->elementMask, bits(10, {0, 5}));
 }
 
-void tst_SavedVersions::twoSavesInOneSecondShareTheFile()
+// Two saves within a second, or at the same day and time of another year, would share a file
+// name: the later save takes the next free second instead, so each entry keeps its own version.
+void tst_SavedVersions::twoSavesInOneSecondKeepBothVersions()
 {
     EngineFolder folder;
     const auto e = generated(standardRecord());
-    QDateTime now = march15;
+    QDateTime now = MARCH_15;
     e->setClock([&] { return now; });
     QVERIFY(e->saveVersion(answer(QStringLiteral("妈妈"))));
+    const BitSet first = e->selection();
     e->setElementAllowed(false, E::Gold, false);
     const BitSet second = e->selection();
-    now = march15.addYears(1); // same day and time, another year: the same stamp
-    QVERIFY(e->saveVersion(answer(QStringLiteral("爸爸"))));
+    QCOMPARE(e->saveVersion(answer(QStringLiteral("爸爸"))),
+             std::optional<QString>(QStringLiteral("爸爸0315-093001")));
+    e->setElementAllowed(true, E::Water, false);
+    const BitSet third = e->selection();
+    now = MARCH_15.addYears(1);
+    QVERIFY(e->saveVersion(answer(QStringLiteral("奶奶"))));
     QCOMPARE(readFile(QStringLiteral("results")),
-             QStringLiteral("0315-093000 妈妈\n0315-093000 爸爸\n").toUtf8());
-    for (const QString &entry : e->savedVersions().mid(1)) {
-        e->loadVersion(factory);
-        e->loadVersion(entry);
-        QCOMPARE(e->selection(), second);
-        QCOMPARE(*e->currentLabel(), entry.mid(12));
+             QStringLiteral("0315-093000 妈妈\n0315-093001 爸爸\n0315-093002 奶奶\n").toUtf8());
+    const QList<BitSet> expected{first, second, third};
+    for (int v = 0; v < 3; ++v) {
+        e->loadVersion(FACTORY);
+        e->loadVersion(e->savedVersions().at(v + 1));
+        QCOMPARE(e->selection(), expected.at(v));
+    }
+}
+
+void tst_SavedVersions::saveTakesTheNextFreeSecond_data()
+{
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<QStringList>("files"); // in "saved"; "link:" a link to nothing
+    QTest::addColumn<QByteArray>("results");
+    QTest::addColumn<QString>("stamp");
+    QTest::newRow("free") << MARCH_15 << QStringList() << QByteArray() << "0315-093000";
+    QTest::newRow("a file of that name")
+        << MARCH_15 << QStringList{"0315-093000"} << QByteArray() << "0315-093001";
+    QTest::newRow("two seconds taken")
+        << MARCH_15 << QStringList{"0315-093000", "0315-093001"} << QByteArray() << "0315-093002";
+    QTest::newRow("a listed entry whose file is gone")
+        << MARCH_15 << QStringList() << QByteArray("0315-093000 gone\n") << "0315-093001";
+    QTest::newRow("a link to nothing")
+        << MARCH_15 << QStringList{"link:0315-093000"} << QByteArray() << "0315-093001";
+    QTest::newRow("over midnight into the next year")
+        << QDateTime(QDate(2024, 12, 31), QTime(23, 59, 59)) << QStringList{"1231-235959"}
+        << QByteArray() << "0101-000000";
+}
+
+void tst_SavedVersions::saveTakesTheNextFreeSecond()
+{
+    QFETCH(QDateTime, now);
+    QFETCH(QStringList, files);
+    QFETCH(QByteArray, results);
+    QFETCH(QString, stamp);
+    EngineFolder folder;
+    QDir().mkpath(QStringLiteral("saved"));
+    const QByteArray planted = SavedVersionFile::encode(bits(12, {11}), bits(10, {}));
+    for (const QString &name : files) {
+        if (name.startsWith(QLatin1String("link:")))
+            QVERIFY(QFile::link(QStringLiteral("nowhere"), "saved/" + name.mid(5)));
+        else
+            writeFile("saved/" + name, planted);
+    }
+    if (!results.isEmpty())
+        writeFile(QStringLiteral("results"), results);
+    const auto e = generated(standardRecord());
+    e->setClock([now] { return now; });
+    QCOMPARE(e->saveVersion(answer(QStringLiteral("全家"))),
+             std::optional<QString>(QStringLiteral("全家") + stamp));
+    QCOMPARE(readFile("saved/" + stamp),
+             SavedVersionFile::encode(e->selection(), e->elementMask()));
+    for (const QString &name : files) {
+        if (!name.startsWith(QLatin1String("link:")))
+            QCOMPARE(readFile("saved/" + name), planted);
     }
 }
 
@@ -152,7 +207,7 @@ void tst_SavedVersions::labelsComeBackWhole()
     EngineFolder folder;
     {
         const auto e = generated(standardRecord());
-        e->setClock([] { return march15; });
+        e->setClock([] { return MARCH_15; });
         QCOMPARE(e->saveVersion(answer(label)), std::optional<QString>(stored + "0315-093000"));
     }
     QCOMPARE(readFile(QStringLiteral("results")), ("0315-093000 " + stored + "\n").toUtf8());
@@ -180,7 +235,7 @@ void tst_SavedVersions::failedSaveReportsItsReason()
     EngineFolder folder;
     writeFile(QStringLiteral("saved"), "not a folder");
     const auto e = generated(standardRecord());
-    e->setClock([] { return march15; });
+    e->setClock([] { return MARCH_15; });
     e->setElementAllowed(true, E::Gold, false);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("saving a version failed"));
     QVERIFY(!e->saveVersion(answer(QStringLiteral("全家"))));
@@ -205,7 +260,7 @@ void tst_SavedVersions::constructionLoadsTheNewestVersion()
     writeFile(QStringLiteral("results"), "0101-000000 old\n0102-000000 new label\n");
     const auto e = generated(standardRecord());
     QCOMPARE(e->savedVersions(),
-             (QStringList{factory, "0101-000000 old", "0102-000000 new label"}));
+             (QStringList{FACTORY, "0101-000000 old", "0102-000000 new label"}));
     QCOMPARE(e->selection(), newer);
     QCOMPARE(e->elementMask(), mask);
     QCOMPARE(e->currentLabel(), std::optional<QString>(QStringLiteral("new label")));
@@ -221,9 +276,9 @@ void tst_SavedVersions::newestFileMissingAtConstruction()
     writeFile(QStringLiteral("results"), "0101-000000 gone\n");
     const auto e = generated(standardRecord());
     QVERIFY(!e->currentLabel().has_value());
-    QCOMPARE(e->selectedCount(), 10); // factory defaults
+    QCOMPARE(e->selectedCount(), 10); // FACTORY defaults
     QString proposed;
-    e->setClock([] { return march15; });
+    e->setClock([] { return MARCH_15; });
     QVERIFY(e->saveVersion(answer(QStringLiteral("x"), &proposed)));
     QCOMPARE(proposed, QStringLiteral("全家"));
 }
@@ -278,9 +333,12 @@ void tst_SavedVersions::entriesThatNameNoSavedFile_data()
     QTest::newRow("backslash") << QStringLiteral("..\\victim label");
     QTest::newRow("dot dot") << QStringLiteral(".. label");
     QTest::newRow("dot") << QStringLiteral(". label");
+    // Not at the start of the file, a byte-order mark belongs to the file name.
+    QTest::newRow("byte-order mark before the stamp")
+        << QChar(0xFEFF) + QStringLiteral("0315-093000 label");
 }
 
-// Treated like an entry whose file is missing: previous label, factory defaults, and no file
+// Treated like an entry whose file is missing: previous label, FACTORY defaults, and no file
 // outside "saved" is read.
 void tst_SavedVersions::entriesThatNameNoSavedFile()
 {
@@ -291,7 +349,7 @@ void tst_SavedVersions::entriesThatNameNoSavedFile()
     writeFile(QStringLiteral("victim"), planted);
     writeFile(QStringLiteral("saved/sub/victim"), planted);
     writeFile(QStringLiteral("saved/0315-093000"), planted);
-    writeFile(QStringLiteral("results"), entry.toUtf8() + "\n");
+    writeFile(QStringLiteral("results"), "0101-000000 first\n" + entry.toUtf8() + "\n");
     const auto e = generated(standardRecord());
     QCOMPARE(e->savedVersions().last(), entry);
     QVERIFY(!e->currentLabel().has_value());
@@ -320,7 +378,7 @@ void tst_SavedVersions::loadKeepsTheLibraryAndEmptiesTheHistory()
 {
     EngineFolder folder;
     const auto e = generated(standardRecord());
-    e->setClock([] { return march15; });
+    e->setClock([] { return MARCH_15; });
     e->setElementAllowed(true, E::Water, false);
     const BitSet saved = e->selection();
     QVERIFY(e->saveVersion(answer(QStringLiteral("全家"))));
@@ -333,8 +391,8 @@ void tst_SavedVersions::loadKeepsTheLibraryAndEmptiesTheHistory()
     QCOMPARE(e->selectionHistory().size(), size_t(1));
     e->undo();
     QCOMPARE(e->selection(), saved);
-    // The factory version under the active library: no mainstream names, nothing selected.
-    e->loadVersion(factory);
+    // The FACTORY version under the active library: no mainstream names, nothing selected.
+    e->loadVersion(FACTORY);
     QCOMPARE(e->selectedCount(), 0);
     QCOMPARE(*e->currentLabel(), QStringLiteral("全家"));
 }
@@ -343,7 +401,7 @@ void tst_SavedVersions::undoAfterSaveKeepsDirtyFalse()
 {
     EngineFolder folder;
     const auto e = generated(standardRecord());
-    e->setClock([] { return march15; });
+    e->setClock([] { return MARCH_15; });
     const BitSet before = e->selection();
     e->setElementAllowed(true, E::Gold, false);
     QVERIFY(e->saveVersion(answer(QStringLiteral("全家"))));
@@ -358,7 +416,7 @@ void tst_SavedVersions::resultsWithCarriageReturns()
     EngineFolder folder;
     writeFile(QStringLiteral("results"), "0101-000000 a\r\n0102-000000 b c\r\n\r0103-000000 d");
     const auto e = generated(standardRecord());
-    QCOMPARE(e->savedVersions(), (QStringList{factory, "0101-000000 a", "0102-000000 b c",
+    QCOMPARE(e->savedVersions(), (QStringList{FACTORY, "0101-000000 a", "0102-000000 b c",
                                               QString(), "0103-000000 d"}));
 }
 

@@ -129,6 +129,7 @@ void tst_ServiceLinks::twoDigits_data()
     QTest::newRow("10") << 10 << "10";
     QTest::newRow("23") << 23 << "23";
     QTest::newRow("2010") << 2010 << "2010";
+    QTest::newRow("negative: 0, then the value") << -3 << "0-3";
 }
 
 void tst_ServiceLinks::twoDigits()

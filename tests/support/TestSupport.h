@@ -18,6 +18,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <random>
 #include <thread>
 
 #include <fcntl.h>
@@ -28,12 +29,17 @@ namespace Fixture {
 
 struct FatalDataErrorThrown {};
 
-// Makes the fatal data error throw while alive.
+// Makes the fatal data error throw while alive, after the handler given (the window's message
+// box, say) has run.
 class ThrowingFatalError {
 public:
-    ThrowingFatalError()
+    explicit ThrowingFatalError(FatalDataErrorHandler first = {})
     {
-        m_previous = setFatalDataErrorHandler([] { throw FatalDataErrorThrown{}; });
+        m_previous = setFatalDataErrorHandler([first = std::move(first)] {
+            if (first)
+                first();
+            throw FatalDataErrorThrown{};
+        });
     }
     ~ThrowingFatalError() { setFatalDataErrorHandler(m_previous); }
     ThrowingFatalError(const ThrowingFatalError &) = delete;
@@ -69,12 +75,34 @@ inline void writeFile(const QString &path, const QByteArray &bytes)
     QCOMPARE(f.write(bytes), bytes.size());
 }
 
+// Whether running f ends in the fatal data error.
+template <typename F> bool isFatal(F &&f)
+{
+    ThrowingFatalError fatal;
+    try {
+        f();
+    } catch (const FatalDataErrorThrown &) {
+        return true;
+    }
+    return false;
+}
+
 inline QByteArray readFile(const QString &path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return QByteArray();
     return f.readAll();
+}
+
+// Seeded bytes of any value, the same for the same seed.
+inline QByteArray randomBytes(qsizetype size, unsigned seed)
+{
+    std::mt19937 rng(seed);
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (char &c : bytes)
+        c = char(rng());
+    return bytes;
 }
 
 struct ToolRun {

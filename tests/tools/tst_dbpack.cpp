@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "data/CharInfo.h"
 #include "data/DataChains.h"
 #include "data/DataErrors.h"
 #include "data/Packer.h"
@@ -17,6 +18,7 @@
 #include <grp.h>
 #include <sys/resource.h>
 
+using Fixture::randomBytes;
 using Fixture::readFile;
 using Fixture::writeFile;
 
@@ -24,15 +26,6 @@ namespace {
 Fixture::ToolResult dbpack(const QStringList &args, const Fixture::ToolRun &how = {})
 {
     return Fixture::runTool(QStringLiteral(DBPACK), args, how);
-}
-
-QByteArray randomBytes(qsizetype size, unsigned seed)
-{
-    std::mt19937 rng(seed);
-    QByteArray bytes(size, Qt::Uninitialized);
-    for (char &c : bytes)
-        c = char(rng());
-    return bytes;
 }
 
 // Larger than any pipe's buffer, so a reader that has gone is noticed while writing.
@@ -112,21 +105,18 @@ void tst_dbpack::charInfoRecords()
                        .toUtf8());
     const Fixture::ToolResult r = dbpack({"pack-charinfo", tsv, stored});
     QVERIFY2(r.exitCode == 0, r.err.constData());
-    ScrambledStream stream(std::make_unique<MemoryInputStream>(readFile(stored)), 4096);
-    DataReader in(stream.plain());
-    QCOMPARE(in.readText(), QStringLiteral("文"));
-    QCOMPARE(in.readText(), QStringLiteral("文：wén"));
-    for (int rank : {12, 0, 3, 2147483647})
-        QCOMPARE(in.readInt32(), rank);
-    QCOMPARE(in.readText(), QStringLiteral("华"));
-    QCOMPARE(in.readText(), QStringLiteral("华：huá"));
-    for (int rank : {1, 2, 3, 4})
-        QCOMPARE(in.readInt32(), rank);
-    QCOMPARE(in.readText(), QStringLiteral("x"));
-    QCOMPARE(in.readText(), longest);
-    for (int i = 0; i < 4; ++i)
-        QCOMPARE(in.readInt32(), 0);
-    QVERIFY_THROWS_EXCEPTION(EndOfDataError, in.readInt32());
+    // The program reads it back as written: the packed file as the working folder's "h.db3".
+    const Fixture::WorkFolder folder;
+    writeFile(QStringLiteral("h.db3"), readFile(stored));
+    const Fixture::ThrowingFatalError fatal;
+    const CharInfo info = loadCharInfo();
+    QCOMPARE(info.charNotes.size(), 4); // and the star
+    QCOMPARE(info.charNote(QChar(u'文')), QStringLiteral("文：wén"));
+    QCOMPARE(info.charRanks.value(QChar(u'文')), (CharRanks{12, 0, 3, 2147483647}));
+    QCOMPARE(info.charNote(QChar(u'华')), QStringLiteral("华：huá"));
+    QCOMPARE(info.charRanks.value(QChar(u'华')), (CharRanks{1, 2, 3, 4}));
+    QCOMPARE(info.charNote(QChar(u'x')), longest);
+    QCOMPARE(info.charRanks.value(QChar(u'x')), (CharRanks{0, 0, 0, 0}));
 }
 
 void tst_dbpack::badInputFails_data()

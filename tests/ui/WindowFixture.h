@@ -64,7 +64,7 @@ struct WindowFixture {
         window.createLook();
         window.buildSplash();
         window.openShell();
-        window.startupLoad();
+        window.startupLoadTask();
         window.shell()->layout()->activate();
     }
 

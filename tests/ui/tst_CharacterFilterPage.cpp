@@ -30,7 +30,7 @@ const QString starNote = QStringLiteral("本软件中该字代表所有单字名
 // so its two stroke counts give two boxes both labelled "方"; 泉 has no record at all. The boys'
 // first-position ranks order the first characters 明, 文, 方, ★, then the unranked 红 and 火 by
 // code. Last-position ranks (girls / boys) leave every character uncoloured.
-QList<CharRecord> pageChars()
+QList<CharInfoRecord> pageChars()
 {
     return {
         {QStringLiteral("文"), QStringLiteral("文：文采"), {20, 500, 40, 500}},
@@ -73,20 +73,22 @@ SettingsRecord pagesRecord()
 
 // Writes "h.db3" before the window (and so the engine) is built.
 struct CharNotes {
-    explicit CharNotes(const QList<CharRecord> &records) { writeCharInfo(records); }
+    explicit CharNotes(const QList<CharInfoRecord> &records) { writeCharInfo(records); }
 };
 
-// The window in its main view over the pages' record, shown at 900 x 675.
+// The window in its main view over the pages' record, shown at 900 x 675, its web panes in text
+// mode.
 struct PagesFixture {
-    explicit PagesFixture(const QList<CharRecord> &chars = pageChars(),
+    explicit PagesFixture(const QList<CharInfoRecord> &chars = pageChars(),
                           const SettingsRecord &record = pagesRecord())
         : notes(chars)
+        , browserScope(noBrowser())
         , window(prompts, record)
     {
         window.createLook();
         window.buildSplash();
         window.openShell();
-        window.startupLoad();
+        window.startupLoadTask();
         window.shell()->layout()->activate();
     }
 
@@ -106,6 +108,7 @@ struct PagesFixture {
     WorkFolder folder;
     CharNotes notes;
     ScriptedPrompts prompts;
+    BrowserFactoryScope browserScope;
     RecordWindow window;
 };
 
@@ -433,8 +436,8 @@ void tst_CharacterFilterPage::leanColours()
     QFETCH(Lean, lean);
     // The rule reads the last-position ranks on both pages: 文 (first page) and 华 (last page)
     // take the row's ranks there, their first-position ranks unchanged.
-    QList<CharRecord> chars = pageChars();
-    for (CharRecord &r : chars) {
+    QList<CharInfoRecord> chars = pageChars();
+    for (CharInfoRecord &r : chars) {
         if (r.character == QStringLiteral("文") || r.character == QStringLiteral("华")) {
             r.ranks[1] = boysLast;
             r.ranks[3] = girlsLast;

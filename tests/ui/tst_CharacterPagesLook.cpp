@@ -1,8 +1,7 @@
 // The character pages over real generated projects (the shipped tables), at the window's size
 // as it opens. With CX_GRAB_DIR set, each page is saved there as a PNG to be looked at.
 
-#include "ScriptedPrompts.h"
-#include "TestSupport.h"
+#include "WindowFixture.h"
 
 #include "ui/CharacterFilterPage.h"
 #include "ui/MainWindow.h"
@@ -95,11 +94,12 @@ void tst_CharacterPagesLook::realProjects()
                         birth.time().hour(), birth.time().minute(), male);
     QVERIFY(!record.isEmpty());
     ScriptedPrompts prompts;
+    BrowserFactoryScope browsers(noBrowser());
     GeneratedWindow window(prompts, record);
     window.createLook();
     window.buildSplash();
     window.openShell();
-    window.startupLoad();
+    window.startupLoadTask();
     QVERIFY(QTest::qWaitForWindowExposed(window.shell()));
 
     for (int index : {3, 4}) {

@@ -1,3 +1,5 @@
+#include "TestSupport.h"
+
 #include "ui/FatalDataErrorBox.h"
 
 #include "data/FatalDataError.h"
@@ -8,10 +10,6 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
-
-namespace {
-struct LeftHandler {};
-} // namespace
 
 class tst_FatalDataErrorBox : public QObject {
     Q_OBJECT
@@ -53,15 +51,10 @@ void tst_FatalDataErrorBox::boxBeforeTheEnd()
     });
 
     installFatalDataErrorBox();
-    // Chain a throwing step after the box, so the test process survives the "exit".
-    auto boxHandler = setFatalDataErrorHandler({});
-    setFatalDataErrorHandler([boxHandler] {
-        boxHandler();
-        throw LeftHandler{};
-    });
-    QVERIFY_THROWS_EXCEPTION(LeftHandler, fatalDataError());
+    // The box, then a throw, so the test process survives the "exit".
+    const Fixture::ThrowingFatalError fatal(setFatalDataErrorHandler({}));
+    QVERIFY_THROWS_EXCEPTION(Fixture::FatalDataErrorThrown, fatalDataError());
     QVERIFY(seen);
-    setFatalDataErrorHandler({});
 }
 
 QTEST_MAIN(tst_FatalDataErrorBox)

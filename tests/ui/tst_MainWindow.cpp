@@ -52,6 +52,17 @@ QLabel *versionCaption(QWidget *shell)
     return nullptr;
 }
 
+// Saves a set of 8 names as "0315-093000 妈妈".
+void saveEightNamesAsMother(WindowFixture &f)
+{
+    f.engine().setClock([] { return fixedNow; });
+    f.engine().setElementAllowed(true, E::Water, false);
+    f.prompts.labels.enqueue(QStringLiteral("妈妈"));
+    f.prompts.answers.enqueue(QMessageBox::Ok);
+    f.window.saveButton()->click();
+    QCOMPARE(f.engine().selectedCount(), 8);
+}
+
 // The user picks an entry of a drop-down list.
 void pick(QComboBox *combo, int index)
 {
@@ -332,11 +343,7 @@ void tst_MainWindow::versionCancelLoadsNothing()
 {
     WindowFixture f;
     MainWindow &w = f.window;
-    f.engine().setClock([] { return fixedNow; });
-    f.engine().setElementAllowed(true, E::Water, false); // 8 names
-    f.prompts.labels.enqueue(QStringLiteral("妈妈"));
-    f.prompts.answers.enqueue(QMessageBox::Ok);
-    w.saveButton()->click();
+    saveEightNamesAsMother(f);
     f.engine().setElementAllowed(false, E::Water, false); // 7 names
     w.refreshStatus();
 
@@ -353,11 +360,7 @@ void tst_MainWindow::versionOkLoadsTheChosenVersion()
 {
     WindowFixture f;
     MainWindow &w = f.window;
-    f.engine().setClock([] { return fixedNow; });
-    f.engine().setElementAllowed(true, E::Water, false); // 8 names
-    f.prompts.labels.enqueue(QStringLiteral("妈妈"));
-    f.prompts.answers.enqueue(QMessageBox::Ok);
-    w.saveButton()->click();
+    saveEightNamesAsMother(f);
 
     f.prompts.answers.enqueue(QMessageBox::Ok);
     pick(w.versionCombo(), 1); // 出厂版本

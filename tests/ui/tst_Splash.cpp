@@ -130,7 +130,7 @@ void tst_Splash::progressIsFiftyWhileTheProjectLoads()
     w.createLook();
     w.buildSplash();
     w.openShell();
-    QVERIFY_THROWS_EXCEPTION(ProbeWindow::Stop, w.startupLoad());
+    QVERIFY_THROWS_EXCEPTION(ProbeWindow::Stop, w.startupLoadTask());
     QCOMPARE(w.loads, 1);
     QCOMPARE(w.progressDuringLoad, 50);
 }

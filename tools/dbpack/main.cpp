@@ -7,8 +7,8 @@
 #include "CharInfoText.h"
 #include "ToolFiles.h"
 
+#include "data/CharInfo.h"
 #include "data/DataErrors.h"
-#include "data/DataWriter.h"
 #include "data/Packer.h"
 
 #include <QCoreApplication>
@@ -36,14 +36,10 @@ int usage(const QString &problem)
 // The record form of rows already checked by CharInfoText.
 QByteArray charInfoRecords(const QList<CharInfoRow> &rows)
 {
-    DataWriter out;
-    for (const CharInfoRow &row : rows) {
-        out.writeText(QString(row.character));
-        out.writeText(row.explanation);
-        for (const qint32 rank : row.ranks)
-            out.writeInt32(rank);
-    }
-    return out.takeBytes();
+    QList<CharInfoRecord> records;
+    for (const CharInfoRow &row : rows)
+        records.append({QString(row.character), row.explanation, row.ranks});
+    return encodeCharInfo(records);
 }
 } // namespace
 

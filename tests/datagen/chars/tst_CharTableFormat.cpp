@@ -1,7 +1,10 @@
 // The committed tables read as the loaders read them: every line must be taken, none skipped.
-#include "data/FiveElement.h"
+#include "TestSupport.h"
 
-#include <QFile>
+#include "data/FiveElement.h"
+#include "data/InputStream.h"
+#include "data/LineReader.h"
+
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
@@ -17,21 +20,18 @@ QString tablePath(const QString &name)
 
 QByteArray readTable(const QString &name)
 {
-    QFile f(tablePath(name));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
+    return Fixture::readFile(tablePath(name));
 }
 
-// Lines end at LF, CR or CR LF; a terminator at the very end adds no empty line.
+// The lines as the loaders' line reader gives them.
 QStringList lines(const QByteArray &bytes)
 {
-    QString text = QString::fromUtf8(bytes);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    if (text.endsWith(QLatin1Char('\n')))
-        text.chop(1);
-    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+    MemoryInputStream in(bytes);
+    LineReader reader(in);
+    QStringList out;
+    while (const auto line = reader.readLine())
+        out.append(*line);
+    return out;
 }
 
 // The dictionary and surname loaders trim blanks, tabs, CR and LF only.

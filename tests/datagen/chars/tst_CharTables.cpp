@@ -1,10 +1,10 @@
 // The committed tables are what the generator computes from the inputs, and the computed tables
 // keep out what a parent should not meet.
 #include "CharTables.h"
+#include "TestSupport.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -40,8 +40,7 @@ void tst_CharTables::initTestCase()
 
 void tst_CharTables::regenerate()
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
+    const Fixture::WorkFolder dir;
     QVERIFY(m_tables->write(dir.path()));
     const QStringList names = {QStringLiteral("a.txt"), QStringLiteral("b.txt"),
                                QStringLiteral("d.txt"), QStringLiteral("e.txt"),

@@ -1,8 +1,8 @@
 #include "NameCorpus.h"
 #include "SurnameList.h"
+#include "TestSupport.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 class tst_NameCorpus : public QObject {
@@ -14,18 +14,15 @@ private slots:
     void counts();
 
 private:
-    QTemporaryDir m_dir;
+    Fixture::WorkFolder m_dir;
     SurnameList m_surnames;
 };
 
 void tst_NameCorpus::initTestCase()
 {
-    QVERIFY(m_dir.isValid());
-    QFile f(m_dir.filePath(QStringLiteral("surnames.tsv")));
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("NameB\tTF\n王\t9\n李\t8\n欧阳\t3\n欧\t2\n王\t1\n");
-    f.close();
-    QVERIFY(m_surnames.load(f.fileName()));
+    Fixture::writeFile(QStringLiteral("surnames.tsv"),
+                       "NameB\tTF\n王\t9\n李\t8\n欧阳\t3\n欧\t2\n王\t1\n");
+    QVERIFY(m_surnames.load(QStringLiteral("surnames.tsv")));
     QCOMPARE(m_surnames.single(), (QList<QChar>{u'王', u'李', u'欧'})); // list order, once each
     QCOMPARE(m_surnames.doubleCount(), 1);
 }

@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 
+#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <fcntl.h>
@@ -49,14 +49,13 @@ private slots:
     void elementBadArguments();
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<Fixture::WorkFolder> m_folder;
 };
 
 void tst_ElementsSubcommands::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    QDir::setCurrent(m_dir->path());
+    m_folder.reset(); // back to the previous folder before the next one is made
+    m_folder = std::make_unique<Fixture::WorkFolder>();
 }
 
 void tst_ElementsSubcommands::elementsTwiceGiveTheSameBytes()
@@ -81,7 +80,7 @@ void tst_ElementsSubcommands::elementsReportsAnUnwritableFile()
 
 void tst_ElementsSubcommands::elementsWritesThroughAFifo()
 {
-    const QString fifo = m_dir->filePath(QStringLiteral("c.plain"));
+    const QString fifo = QDir(m_folder->path()).filePath(QStringLiteral("c.plain"));
     Fixture::FifoReader reader(fifo);
     QVERIFY(reader.made());
     const ToolResult r = datagen({QStringLiteral("elements"), fifo});
@@ -99,7 +98,7 @@ void tst_ElementsSubcommands::elementsToStandardOutput()
 
 void tst_ElementsSubcommands::elementsReaderGone()
 {
-    const QString fifo = m_dir->filePath(QStringLiteral("c.plain"));
+    const QString fifo = QDir(m_folder->path()).filePath(QStringLiteral("c.plain"));
     Fixture::FifoReader reader(fifo, 1);
     QVERIFY(reader.made());
     const ToolResult r = datagen({QStringLiteral("elements"), fifo});
@@ -242,7 +241,8 @@ void tst_ElementsSubcommands::pillarsUnreadableInput()
     QFETCH(bool, folder);
     QFETCH(QByteArray, reason);
     Fixture::writeFile(QStringLiteral("file"), "");
-    const QByteArray path = QFile::encodeName(m_dir->filePath(folder ? "." : "file"));
+    const QByteArray path =
+        QFile::encodeName(QDir(m_folder->path()).filePath(folder ? "." : "file"));
     ToolRun how;
     how.childSetup = [path, folder] {
         const int fd = ::open(path.constData(), folder ? O_RDONLY : O_WRONLY);

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "ui/StepPage.h"
+
+#include <QPointer>
+#include <QStringList>
+
+#include <vector>
+
+class PageStepScrollBar;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollArea;
+class QSplitter;
+
+// Step 5, "逐个选": the current candidates themselves, every one a ticked box with a "测一下"
+// link. Unticked names leave the candidate set when the user confirms. Up to 50 candidates are
+// shown at once (with 10 or fewer they can go to the expert review); more are shown a few whole
+// first-character groups at a time, the groups coming round in a cycle.
+class NameByNamePage : public StepPage {
+public:
+    // Up to this many candidates are shown at once; a group page is filled to at least as many.
+    static constexpr int PAGE_NAMES = 50;
+    // Up to this many candidates can go to the expert review together.
+    static constexpr int REVIEW_NAMES = 10;
+
+    struct NameBox {
+        QCheckBox *box;
+        qsizetype index; // into givenNames
+    };
+
+    NameByNamePage(QWidget *parent, int style, MainWindow &window, int index);
+
+    bool canLeave() override;
+    void onShow() override { rebuild(false); }
+
+    // Builds the shown names anew from the candidate set, every box ticked. continuing: go on
+    // with the groups after the last one shown; otherwise start again at the first group.
+    void rebuild(bool continuing);
+
+    // The grid's columns for the pane's outer width: one per 60 pixels, made even so that every
+    // box sits beside its link, and at least 2 so that a narrow pane still shows one name a row.
+    static int columnsForWidth(int width);
+
+    // --- for tests ---
+    QGroupBox *frame() const { return m_frame; }
+    QPushButton *selectAllButton() const { return m_selectAll; }
+    QPushButton *selectNoneButton() const { return m_selectNone; }
+    QPushButton *applyButton() const { return m_apply; }
+    QLabel *instructionLabel() const { return m_instruction; }
+    QLabel *hintLabel() const { return m_hint; }
+    QSplitter *splitter() const { return m_split; }
+    QScrollArea *nameScroller() const { return m_nameScroller; }
+    QWidget *nameGrid() const { return m_nameGrid; }
+    QPlainTextEdit *firstCharInfo() const { return m_firstCharInfo; }
+    QPlainTextEdit *secondCharInfo() const { return m_secondCharInfo; }
+    const std::vector<NameBox> &nameBoxes() const { return m_nameBoxes; }
+    const std::vector<QLabel *> &testLinks() const { return m_testLinks; }
+    // The button of the current page, or none.
+    QPushButton *expertButton() const;
+    // The given names of an all-at-once page, in box order: what its expert button hands over.
+    const QStringList &shownNames() const { return m_shownNames; }
+    int columnCount() const { return m_columns; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void clearGrid();
+    void buildAllAtOnce();
+    void buildGroups(bool continuing);
+    // Adds the current candidates of one first-position key; returns how many.
+    int addGroup(quint32 key);
+    void addName(qsizetype index, bool blue);
+    // Puts the grid's children into the current column count.
+    void arrange();
+
+    void selectAllNamesHandler();
+    void selectNoNamesHandler();
+    void applyNameTicksHandler();
+    void nameGridResizeHandler();
+    void nameHoverHandler(const QCheckBox *box);
+    void testLinkHandler(const QString &address);
+    void addToExpertReviewHandler(const QStringList &names);
+
+    QGroupBox *const m_frame;
+    QPushButton *const m_selectAll;
+    QPushButton *const m_selectNone;
+    QPushButton *const m_apply;
+    QLabel *const m_instruction;
+    QLabel *const m_hint;
+    QSplitter *const m_split;
+    QScrollArea *const m_nameScroller;
+    PageStepScrollBar *const m_scrollBar;
+    QWidget *const m_nameGrid;
+    QSplitter *const m_infoSplit;
+    QPlainTextEdit *const m_firstCharInfo;
+    QPlainTextEdit *const m_secondCharInfo;
+
+    // The grid's children in creation order: each name's box, then its link.
+    std::vector<QWidget *> m_gridItems;
+    std::vector<NameBox> m_nameBoxes;
+    std::vector<QLabel *> m_testLinks;
+    QStringList m_shownNames;
+    QPointer<QPushButton> m_expertButton;
+    bool m_expertShown = false;
+    int m_columns = 1; // until the pane's first sizing
+
+    // The group keys are the first-position keys 0 to m_groupKeyCount - 1 of firstCharCounts (its
+    // key set never changes), as they stood when the group mode last started over; 0 until then.
+    qsizetype m_groupKeyCount = 0;
+    qsizetype m_groupCursor = 0; // the next group to show
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+class NamingEngine;
+class QColor;
+class QFont;
+class QLabel;
+class QPlainTextEdit;
+class QWidget;
+
+// What the recommendation and name-by-name pages build alike: the explanation panes beside
+// their lists, the "测一下" links, and the explanations of a hovered name.
+struct NameListParts {
+    // Bordered, multi-line, read-only, wrapping at words, with a vertical scroll bar.
+    static QPlainTextEdit *infoPane(const QFont &font, QWidget *parent);
+    // A link whose visible text is "测一下" and whose target is the address.
+    static QLabel *testLink(const QString &address, QWidget *parent);
+    // Text in the colour, for a label or a tick box.
+    static void setTextColour(QWidget *widget, const QColor &colour);
+    // The first given-name character's explanation in the upper pane, the second one's, or
+    // nothing for a one-character name, in the lower. label is the full name, surname first.
+    static void showNotes(const NamingEngine &engine, const QString &label, QPlainTextEdit *first,
+                          QPlainTextEdit *second);
+    // What both panes show before any name is hovered.
+    static void resetNotes(QPlainTextEdit *first, QPlainTextEdit *second);
+};
