@@ -152,8 +152,11 @@ struct Setup {
         QCoreApplication::processEvents();
     }
 
+    // The cheapest plain way: the old boxes deleted whole, the new ones built in a container that
+    // is shown once complete.
     void bareGrid(bool ticked)
     {
+        delete bareScroller->widget();
         auto *grid = new QWidget(bareScroller->viewport());
         grid->setFont(window->largeFont());
         auto *layout = new QGridLayout(grid);
