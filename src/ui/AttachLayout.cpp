@@ -73,7 +73,17 @@ int AttachLayout::indexOfWidget(const QWidget *widget) const
     return -1;
 }
 
+std::vector<QSize> AttachLayout::sizeHints() const
+{
+    std::vector<QSize> hints;
+    hints.reserve(m_children.size());
+    for (const Child &c : m_children)
+        hints.push_back(c.item->sizeHint());
+    return hints;
+}
+
 std::vector<AttachLayout::Span> AttachLayout::solve(bool horizontal, int origin, int extent,
+                                                    const std::vector<QSize> &hints,
                                                     const std::vector<Span> *widths) const
 {
     const size_t n = m_children.size();
@@ -89,7 +99,7 @@ std::vector<AttachLayout::Span> AttachLayout::solve(bool horizontal, int origin,
         state[i] = 1;
 
         const Child &c = m_children[i];
-        const QSize hint = c.item->sizeHint();
+        const QSize hint = hints[i];
         int natural = horizontal ? hint.width() : hint.height();
         if (!horizontal && widths && c.item->hasHeightForWidth())
             natural = c.item->heightForWidth((*widths)[i].length);
@@ -139,24 +149,28 @@ std::vector<AttachLayout::Span> AttachLayout::solve(bool horizontal, int origin,
     return spans;
 }
 
-int AttachLayout::requiredExtent(bool horizontal) const
+int AttachLayout::requiredExtent(bool horizontal, const std::vector<QSize> &hints) const
 {
     // Grow the extent until every child fits with its natural size; attachments are linear in
     // the extent, so this settles in a few rounds. Children that no extent can satisfy (both
     // edges at one percentage, closer than their natural size) stop the growth after a bound.
+    std::vector<int> least;
+    least.reserve(m_children.size());
+    for (const Child &c : m_children) {
+        const QSize m = c.item->minimumSize();
+        least.push_back(horizontal ? m.width() : m.height());
+    }
     int extent = 0;
     for (int round = 0; round < 32; ++round) {
-        const std::vector<Span> spans = solve(horizontal, 0, extent);
+        const std::vector<Span> spans = solve(horizontal, 0, extent, hints);
         int deficit = 0;
         for (size_t i = 0; i < spans.size(); ++i) {
             const Child &c = m_children[i];
             if (c.item->isEmpty())
                 continue;
-            const QSize hint = c.item->minimumSize();
-            const int least = horizontal ? hint.width() : hint.height();
             deficit = std::max(deficit, -spans[i].start);
             deficit = std::max(deficit, spans[i].start + spans[i].length - extent);
-            deficit = std::max(deficit, least - spans[i].length);
+            deficit = std::max(deficit, least[i] - spans[i].length);
         }
         if (deficit <= 0)
             break;
@@ -167,9 +181,19 @@ int AttachLayout::requiredExtent(bool horizontal) const
 
 QSize AttachLayout::requiredSize() const
 {
-    const QMargins m = contentsMargins();
-    return QSize(requiredExtent(true) + m.left() + m.right(),
-                 requiredExtent(false) + m.top() + m.bottom());
+    if (!m_required) {
+        const std::vector<QSize> hints = sizeHints();
+        const QMargins m = contentsMargins();
+        m_required = QSize(requiredExtent(true, hints) + m.left() + m.right(),
+                           requiredExtent(false, hints) + m.top() + m.bottom());
+    }
+    return *m_required;
+}
+
+void AttachLayout::invalidate()
+{
+    m_required.reset();
+    QLayout::invalidate();
 }
 
 QSize AttachLayout::sizeHint() const
@@ -186,8 +210,9 @@ void AttachLayout::setGeometry(const QRect &rect)
 {
     QLayout::setGeometry(rect);
     const QRect client = rect.marginsRemoved(contentsMargins());
-    const std::vector<Span> xs = solve(true, client.x(), client.width());
-    const std::vector<Span> ys = solve(false, client.y(), client.height(), &xs);
+    const std::vector<QSize> hints = sizeHints();
+    const std::vector<Span> xs = solve(true, client.x(), client.width(), hints);
+    const std::vector<Span> ys = solve(false, client.y(), client.height(), hints, &xs);
     for (size_t i = 0; i < m_children.size(); ++i)
         m_children[i].item->setGeometry(
             QRect(xs[i].start, ys[i].start, xs[i].length, ys[i].length));

@@ -3,6 +3,7 @@
 #include <QLayout>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 // A layout in which every edge of a child is attached to a point of the parent (a percentage of
@@ -55,6 +56,7 @@ public:
     QSize sizeHint() const override;
     QSize minimumSize() const override;
     void setGeometry(const QRect &rect) override;
+    void invalidate() override;
     Qt::Orientations expandingDirections() const override { return {}; }
 
 private:
@@ -72,10 +74,15 @@ private:
     // whose height depends on its width (a wrapping label) takes the height for its width in
     // widths, when given.
     std::vector<Span> solve(bool horizontal, int origin, int extent,
+                            const std::vector<QSize> &hints,
                             const std::vector<Span> *widths = nullptr) const;
+    // The children's natural sizes, asked once per layout pass: a child's size hint can cost a
+    // whole layout of its own (a tab folder of pages).
+    std::vector<QSize> sizeHints() const;
     // The smallest client extent on one axis at which no child is squeezed or pushed outside.
-    int requiredExtent(bool horizontal) const;
+    int requiredExtent(bool horizontal, const std::vector<QSize> &hints) const;
     QSize requiredSize() const;
 
     std::vector<Child> m_children;
+    mutable std::optional<QSize> m_required; // until the next invalidate()
 };
