@@ -11,6 +11,9 @@ SaveLabelDialog::SaveLabelDialog(QWidget *parent, const std::optional<QString> &
     m_field->setEditable(true);
     // Enter confirms the dialog; it must not also add the text to the presets.
     m_field->setInsertPolicy(QComboBox::NoInsert);
+    // Without a completer: its inline completion takes the first Enter on the proposed label,
+    // which must confirm the dialog at once.
+    m_field->setCompleter(nullptr);
     m_field->addItems({QStringLiteral("全家"), QStringLiteral("爸爸"), QStringLiteral("妈妈"),
                        QStringLiteral("爷爷"), QStringLiteral("奶奶"), QStringLiteral("外公"),
                        QStringLiteral("外婆")});

@@ -1,8 +1,11 @@
 // The whole program as a user meets it: the real application entry, the real tables and window,
-// the birth dialog answered by key presses, the main view, the window closed. The program runs
-// in a child process (this executable in its child role), so its exit code is the real one.
+// the birth dialog answered by key presses, then every step: the five elements, a character
+// page, the names one by one down to a short list, the expert review, saving, undo, closing. The
+// program runs in a child process (this executable in its child role), so its exit code is the real
+// one.
 
 #include "Keyboard.h"
+#include "TestSupport.h"
 
 #include "app/QuillfernRed.h"
 #include "web/BrowserProbe.h"
@@ -10,6 +13,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QDeadlineTimer>
 #include <QLabel>
@@ -17,11 +21,13 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeEdit>
 #include <QTimer>
 
 #include <cstdio>
@@ -71,15 +77,26 @@ public:
     explicit User(QObject *parent)
         : QObject(parent)
     {
-        m_deadline = QDeadlineTimer(120000);
+        m_deadline = QDeadlineTimer(60000);
         m_steps = {
             [] { return fillBirthDialog(); },
             [] { return reportMainView(); },
             [] { return closeNetworkMessage(QStringLiteral("start")); },
-            [] { return openElementsStep(); },
+            [] { return clickTab(2); },
             [] { return closeNetworkMessage(QStringLiteral("bazi")); },
-            [] { return untickAnElement(); },
-            [] { return closeWindowWithoutSaving(); },
+            [] { return bestElementOnly(); },
+            [] { return clickNext(2); },
+            [] { return keepOneFirstCharacter(); },
+            [] { return clickNext(3); },
+            [] { return clickNext(4); },
+            [] { return narrowNames(); },
+            [] { return sendToReview(); },
+            [] { return closeNetworkMessage(QStringLiteral("review")); },
+            [] { return save(); },
+            [] { return confirmLabel(); },
+            [] { return closeSavedMessage(); },
+            [] { return undo(); },
+            [] { return closeWindow(); },
         };
         auto *timer = new QTimer(this);
         connect(timer, &QTimer::timeout, this, &User::tick);
@@ -89,6 +106,36 @@ public:
 
 private:
     static QWidget *mainWindow() { return topLevelTitled(QStringLiteral("澄心阁3.8.6")); }
+    static QTabWidget *tabs() { return mainWindow()->findChild<QTabWidget *>(); }
+    static QWidget *page(int index) { return tabs()->widget(index); }
+    static QString count()
+    {
+        return labelStartingWith(mainWindow(), QStringLiteral("候选名:"))->text().mid(4);
+    }
+    static QPushButton *button(QWidget *within, const QString &text)
+    {
+        for (QPushButton *b : within->findChildren<QPushButton *>()) {
+            if (b->text() == text && b->isVisible())
+                return b;
+        }
+        return nullptr;
+    }
+    static bool busy() { return QApplication::activeModalWidget() != nullptr; }
+    static void press(QPushButton *b) { QTest::mouseClick(b, Qt::LeftButton); }
+    // A stretched box is toggled near its left edge, where the indicator is.
+    static void toggle(QCheckBox *box)
+    {
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+    }
+    static QList<QCheckBox *> visibleBoxes(QWidget *within)
+    {
+        QList<QCheckBox *> out;
+        for (QCheckBox *b : within->findChildren<QCheckBox *>()) {
+            if (b->isVisible())
+                out.append(b);
+        }
+        return out;
+    }
 
     static bool fillBirthDialog()
     {
@@ -99,7 +146,8 @@ private:
         if (!qobject_cast<QLineEdit *>(focus))
             return false;
         typeText(focus, QStringLiteral("王"));
-        // Tab past the sex choice to the date; the year section is selected on entry.
+        // Tab past the sex choice to the date, whose year section is selected on entry, then
+        // to the time.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         auto *date = qobject_cast<QDateEdit *>(QApplication::focusWidget());
@@ -107,31 +155,40 @@ private:
             say(QStringLiteral("no date field after two tabs"));
             exitChild(4);
         }
-        QTest::keyClicks(date, QStringLiteral("2010"));
+        // Each full section moves on by itself: 2010, then month 5, then day 3.
+        QTest::keyClicks(date, QStringLiteral("201053"));
+        QTest::keyClick(date, Qt::Key_Tab);
+        auto *time = qobject_cast<QTimeEdit *>(QApplication::focusWidget());
+        if (!time) {
+            say(QStringLiteral("no time field after the date"));
+            exitChild(4);
+        }
+        QTest::keyClicks(time, QStringLiteral("08:00"));
         grab(dialog, QStringLiteral("birth-dialog"));
-        say(QStringLiteral("typed date: ") + date->date().toString(Qt::ISODate));
-        QTest::keyClick(date, Qt::Key_Return);
+        say(QStringLiteral("typed: ") + date->date().toString(Qt::ISODate) + QLatin1Char(' ') +
+            time->time().toString(QStringLiteral("HH:mm")));
+        QTest::keyClick(time, Qt::Key_Return);
         return true;
     }
 
     static bool reportMainView()
     {
         QWidget *window = mainWindow();
-        QTabWidget *tabs = window ? window->findChild<QTabWidget *>() : nullptr;
-        QLabel *count = window ? labelStartingWith(window, QStringLiteral("候选名:")) : nullptr;
-        if (!tabs || !count)
+        QTabWidget *t = window ? window->findChild<QTabWidget *>() : nullptr;
+        QLabel *c = window ? labelStartingWith(window, QStringLiteral("候选名:")) : nullptr;
+        if (!t || !c)
             return false;
-        auto *startPane = tabs->widget(0)->findChild<WebPane *>();
+        auto *startPane = t->widget(0)->findChild<WebPane *>();
         say(QStringLiteral("title: ") + window->windowTitle());
-        say(QStringLiteral("count: ") + count->text().mid(4));
+        say(QStringLiteral("count: ") + count());
         say(QStringLiteral("start pane: ") + (startPane && startPane->hasBrowser()
                                                   ? QStringLiteral("browser")
                                                   : QStringLiteral("text")));
         // The start page is loading: its placeholder stands until the page fails.
         say(QStringLiteral("start pane loading: ") +
-            (startPane && (startPane->isLoading() || QApplication::activeModalWidget())
-                 ? QStringLiteral("yes")
-                 : QStringLiteral("no")));
+            (startPane && (startPane->isLoading() || busy()) ? QStringLiteral("yes")
+                                                             : QStringLiteral("no")));
+        grab(window, QStringLiteral("main-view"));
         return true;
     }
 
@@ -140,56 +197,145 @@ private:
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box)
             return false;
-        grab(mainWindow(), which + QStringLiteral("-network"));
         say(which + QStringLiteral(" message: ") + box->text());
         QTest::keyClick(box, Qt::Key_Return);
         return true;
     }
 
-    static bool openElementsStep()
+    static bool clickTab(int index)
     {
-        if (QApplication::activeModalWidget())
+        if (busy())
             return false;
-        auto *tabs = mainWindow()->findChild<QTabWidget *>();
-        QTabBar *bar = tabs->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
-        say(QStringLiteral("step shown: ") + tabs->tabText(tabs->currentIndex()));
+        QTabBar *bar = tabs()->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+        say(QStringLiteral("step shown: ") + tabs()->tabText(tabs()->currentIndex()));
         return true;
     }
 
-    static bool untickAnElement()
+    static bool clickNext(int from)
     {
-        if (QApplication::activeModalWidget())
+        if (busy())
             return false;
-        QWidget *window = mainWindow();
-        auto *tabs = window->findChild<QTabWidget *>();
-        for (QCheckBox *box : tabs->widget(2)->findChildren<QCheckBox *>()) {
-            if (box->isEnabled() && box->isChecked()) {
-                QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
-                grab(window, QStringLiteral("elements-step"));
-                say(QStringLiteral("count after one element: ") +
-                    labelStartingWith(window, QStringLiteral("候选名:"))->text().mid(4));
-                return true;
-            }
-        }
-        say(QStringLiteral("no element to untick"));
-        exitChild(5);
+        press(button(page(from), QStringLiteral("下一步")));
+        say(QStringLiteral("step shown: ") + tabs()->tabText(tabs()->currentIndex()));
+        grab(mainWindow(), QStringLiteral("step-%1").arg(tabs()->currentIndex()));
+        return true;
     }
 
-    static bool closeWindowWithoutSaving()
+    static bool bestElementOnly()
+    {
+        if (busy())
+            return false;
+        press(button(page(2), QStringLiteral("仅用最佳五行")));
+        say(QStringLiteral("count after the best element: ") + count());
+        return true;
+    }
+
+    static bool keepOneFirstCharacter()
+    {
+        if (busy())
+            return false;
+        QWidget *p = page(3);
+        press(button(p, QStringLiteral("全不选")));
+        const QList<QCheckBox *> boxes = visibleBoxes(p);
+        if (boxes.isEmpty()) {
+            say(QStringLiteral("no character boxes"));
+            exitChild(5);
+        }
+        toggle(boxes.front());
+        say(QStringLiteral("kept first character: ") + boxes.front()->text());
+        press(button(p, QStringLiteral("勾选生效")));
+        say(QStringLiteral("count after the first characters: ") + count());
+        return true;
+    }
+
+    // One round a call: untick all, keep up to five names, confirm; done once the page offers
+    // the expert review.
+    static bool narrowNames()
+    {
+        if (busy())
+            return false;
+        QWidget *p = page(5);
+        if (button(p, QStringLiteral("加入\"专家点评\"候选"))) {
+            say(QStringLiteral("names left: ") + count());
+            grab(mainWindow(), QStringLiteral("names"));
+            return true;
+        }
+        press(button(p, QStringLiteral("全不选")));
+        const QList<QCheckBox *> boxes = visibleBoxes(p);
+        for (qsizetype i = 0; i < std::min<qsizetype>(5, boxes.size()); ++i)
+            toggle(boxes[i]);
+        press(button(p, QStringLiteral("勾选生效(进入下一组)")));
+        say(QStringLiteral("names after a round: ") + count());
+        return false;
+    }
+
+    static bool sendToReview()
+    {
+        if (busy())
+            return false;
+        press(button(page(5), QStringLiteral("加入\"专家点评\"候选")));
+        say(QStringLiteral("step shown: ") + tabs()->tabText(tabs()->currentIndex()));
+        return true;
+    }
+
+    static bool save()
+    {
+        if (busy())
+            return false;
+        // The label dialog opens inside the press, so the press comes from the event loop and
+        // this step ends at once; the next one answers the dialog.
+        QMetaObject::invokeMethod(
+            qApp, [] { press(button(mainWindow(), QStringLiteral("存盘"))); },
+            Qt::QueuedConnection);
+        return true;
+    }
+
+    static bool confirmLabel()
+    {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (!dialog || dialog->windowTitle() != QStringLiteral("存盘命名"))
+            return false;
+        auto *field = dialog->findChild<QComboBox *>();
+        if (!field || !field->lineEdit())
+            return false;
+        grab(dialog, QStringLiteral("save-dialog"));
+        QTest::keyClick(field->lineEdit(), Qt::Key_Return);
+        return true;
+    }
+
+    static bool closeSavedMessage()
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return false;
+        say(QStringLiteral("saved: ") + box->text());
+        QTest::keyClick(box, Qt::Key_Return);
+        return true;
+    }
+
+    static bool undo()
+    {
+        if (busy())
+            return false;
+        const QString before = count();
+        press(button(mainWindow(), QStringLiteral("回退")));
+        say(QStringLiteral("undo: ") + before + QStringLiteral(" -> ") + count());
+        grab(mainWindow(), QStringLiteral("after-undo"));
+        return true;
+    }
+
+    static bool closeWindow()
     {
         QWidget *window = mainWindow();
-        if (!window || QApplication::activeModalWidget())
+        if (!window || busy())
             return false;
-        // The project is unsaved now: the window asks, and the user declines.
+        // Should the window ask, the user declines; it has just saved and should not ask.
         QTimer::singleShot(0, qApp, [] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box) {
-                say(QStringLiteral("no save question on closing"));
-                exitChild(6);
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                say(QStringLiteral("on closing: ") + box->text());
+                box->button(QMessageBox::No)->click();
             }
-            say(QStringLiteral("on closing: ") + box->text());
-            box->button(QMessageBox::No)->click();
         });
         window->close();
         return true;
@@ -204,7 +350,11 @@ private:
     void tick()
     {
         if (m_deadline.hasExpired()) {
-            say(QStringLiteral("the simulated user gave up at step %1").arg(m_next));
+            QWidget *modal = QApplication::activeModalWidget();
+            say(QStringLiteral("the simulated user gave up at step %1 (%2 %3 open)")
+                    .arg(m_next)
+                    .arg(QString::fromLatin1(modal ? modal->metaObject()->className() : "nothing"),
+                         modal ? modal->windowTitle() : QString()));
             exitChild(3);
         }
         if (m_next < m_steps.size() && m_steps[m_next]())
@@ -232,10 +382,10 @@ Q_COREAPP_STARTUP_FUNCTION(startUser)
 class tst_ProgramStart : public QObject {
     Q_OBJECT
 private slots:
-    void aUserEntersABirthAndClosesTheWindow();
+    void aUserWalksEveryStepSavesUndoesAndCloses();
 };
 
-void tst_ProgramStart::aUserEntersABirthAndClosesTheWindow()
+void tst_ProgramStart::aUserWalksEveryStepSavesUndoesAndCloses()
 {
     QTemporaryDir folder;
     QProcess child;
@@ -255,55 +405,80 @@ void tst_ProgramStart::aUserEntersABirthAndClosesTheWindow()
     // Arguments of any kind change nothing, the toolkit's own included.
     child.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("-platform"), QStringLiteral("nowhere"), QStringLiteral("--x=1")});
-    QVERIFY(child.waitForFinished(180000));
+    QVERIFY(child.waitForFinished(240000));
     const QString out = QString::fromUtf8(child.readAllStandardOutput());
     const QString err = QString::fromUtf8(child.readAllStandardError());
     QVERIFY2(child.exitStatus() == QProcess::NormalExit, qPrintable(err));
     QVERIFY2(child.exitCode() == 0, qPrintable(out + err));
 
     const QStringList lines = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    QVERIFY2(lines.contains(QStringLiteral("title: 澄心阁3.8.6")), qPrintable(out));
-    const QDate today = QDate::currentDate();
-    QVERIFY2(lines.contains(QStringLiteral("typed date: ") +
-                            QDate(2010, today.month(), today.day()).toString(Qt::ISODate)),
-             qPrintable(out));
-    // The birth line of the accepted attempt: year, month, day, hour.
-    const QString birthStart = QStringLiteral("2010 %1 %2 ").arg(today.month()).arg(today.day());
-    QVERIFY2(std::any_of(lines.begin(), lines.end(),
-                         [&](const QString &l) { return l.startsWith(birthStart); }),
-             qPrintable(out));
-    qsizetype countLine = -1;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (lines[i].startsWith(QStringLiteral("count: ")))
-            countLine = i;
-    }
-    QVERIFY2(countLine >= 0, qPrintable(out));
-    bool ok = false;
-    const int count = lines[countLine].mid(7).toInt(&ok);
-    QVERIFY(ok);
-    QVERIFY2(count > 0, qPrintable(out));
-    // The start page tried the service and, with none there, said so; the program went on.
+    auto has = [&](const QString &line) { return lines.contains(line); };
+    // The number after the last line that starts with the text; -1 when there is none.
+    auto number = [&](const QString &start) {
+        for (qsizetype i = lines.size() - 1; i >= 0; --i) {
+            if (lines[i].startsWith(start))
+                return lines[i].mid(start.size()).toInt();
+        }
+        return -1;
+    };
     const QString network =
         QStringLiteral("您的网络不给力，请稍后再试。筛选名字和保存不需要网络，您仍可以"
                        "进入其他步骤进行筛选。");
-    QVERIFY2(lines.contains(QStringLiteral("start pane: browser")), qPrintable(out));
-    QVERIFY2(lines.contains(QStringLiteral("start pane loading: yes")), qPrintable(out));
-    QVERIFY2(lines.contains(QStringLiteral("start message: ") + network), qPrintable(out));
-    QVERIFY2(lines.contains(QStringLiteral("step shown: 选五行")), qPrintable(out));
-    QVERIFY2(lines.contains(QStringLiteral("bazi message: ") + network), qPrintable(out));
-    qsizetype afterLine = -1;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (lines[i].startsWith(QStringLiteral("count after one element: ")))
-            afterLine = i;
-    }
-    QVERIFY2(afterLine >= 0, qPrintable(out));
-    const int after = lines[afterLine].mid(25).toInt();
-    QVERIFY2(after < count, qPrintable(out));
-    QVERIFY2(lines.contains(QStringLiteral("on closing: 您的筛选结果没有存盘，需要存盘吗？")),
+
+    // The birth dialog, answered by key presses; its line; the main view.
+    QVERIFY2(has(QStringLiteral("typed: 2010-05-03 08:00")), qPrintable(out));
+    QVERIFY2(has(QStringLiteral("2010 5 3 8")), qPrintable(out));
+    QVERIFY2(has(QStringLiteral("title: 澄心阁3.8.6")), qPrintable(out));
+    const int start = number(QStringLiteral("count: "));
+    QVERIFY2(start > 0, qPrintable(out));
+
+    // The start page tried the service and, with none there, said so; the program went on.
+    QVERIFY2(has(QStringLiteral("start pane: browser")), qPrintable(out));
+    QVERIFY2(has(QStringLiteral("start pane loading: yes")), qPrintable(out));
+    QVERIFY2(has(QStringLiteral("start message: ") + network), qPrintable(out));
+    QVERIFY2(has(QStringLiteral("bazi message: ") + network), qPrintable(out));
+
+    // Each step narrowed the candidates.
+    const int afterElement = number(QStringLiteral("count after the best element: "));
+    const int afterFirst = number(QStringLiteral("count after the first characters: "));
+    const int left = number(QStringLiteral("names left: "));
+    QVERIFY2(afterElement > 0 && afterElement <= start, qPrintable(out));
+    QVERIFY2(afterFirst > 0 && afterFirst < afterElement, qPrintable(out));
+    QVERIFY2(left > 0 && left <= 10, qPrintable(out));
+    QVERIFY2(has(QStringLiteral("step shown: 选首字")) && has(QStringLiteral("step shown: 逐个选")),
              qPrintable(out));
-    // Nothing was saved: the user declined.
+
+    // The short list went to the review page.
+    QVERIFY2(has(QStringLiteral("step shown: 专家点评")), qPrintable(out));
+    QVERIFY2(has(QStringLiteral("review message: ") + network), qPrintable(out));
+
+    // Saved under the proposed label, one step undone, closed without a question.
+    qsizetype savedLine = -1;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i].startsWith(QStringLiteral("saved: ")))
+            savedLine = i;
+    }
+    QVERIFY2(savedLine >= 0, qPrintable(out));
+    static const QRegularExpression savedText(
+        QStringLiteral("^saved: 全家(\\d{4}-\\d{6})存盘成功！$"));
+    const QRegularExpressionMatch match = savedText.match(lines[savedLine]);
+    QVERIFY2(match.hasMatch(), qPrintable(lines[savedLine]));
+    QCOMPARE(QString::fromUtf8(Fixture::readFile(folder.filePath(QStringLiteral("results")))),
+             match.captured(1) + QStringLiteral(" 全家\n"));
+    QVERIFY(QFile::exists(folder.filePath(QStringLiteral("saved/")) + match.captured(1)));
+    const QString undoLine = [&] {
+        for (const QString &l : lines) {
+            if (l.startsWith(QStringLiteral("undo: ")))
+                return l;
+        }
+        return QString();
+    }();
+    const QStringList undone = undoLine.mid(6).split(QStringLiteral(" -> "));
+    QVERIFY2(undone.size() == 2 && undone[0].toInt() == left && undone[1].toInt() > left,
+             qPrintable(undoLine));
+    QVERIFY2(!out.contains(QStringLiteral("on closing:")), qPrintable(out));
+    // A generated project is never written down itself.
     QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("set.db"))));
-    QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("results"))));
 }
 
 int main(int argc, char *argv[])

@@ -77,6 +77,7 @@ void tst_TextInputDialog::saveLabelReturnsTheFieldExactly_data()
     QTest::newRow("cleared: empty text, not nothing") << "" << false;
     QTest::newRow("blanks kept") << "  爸爸 " << false;
     QTest::newRow("Enter confirms") << "外婆" << true;
+    QTest::newRow("Enter confirms the proposed label untouched") << "<untouched>" << true;
 }
 
 void tst_TextInputDialog::saveLabelReturnsTheFieldExactly()
@@ -85,8 +86,10 @@ void tst_TextInputDialog::saveLabelReturnsTheFieldExactly()
     QFETCH(bool, enter);
     whenOpen<SaveLabelDialog>([typed, enter](SaveLabelDialog &d) {
         QLineEdit *edit = d.labelField()->lineEdit();
-        edit->clear();
-        typeText(edit, typed);
+        if (typed != QLatin1String("<untouched>")) {
+            edit->clear();
+            typeText(edit, typed);
+        }
         if (enter)
             QTest::keyClick(edit, Qt::Key_Return);
         else
@@ -94,7 +97,7 @@ void tst_TextInputDialog::saveLabelReturnsTheFieldExactly()
     });
     const std::optional<QString> label = SaveLabelDialog::ask(nullptr, std::nullopt);
     QVERIFY(label);
-    QCOMPARE(*label, typed);
+    QCOMPARE(*label, typed == QLatin1String("<untouched>") ? QStringLiteral("全家") : typed);
 }
 
 void tst_TextInputDialog::cancelEscapeAndCloseGiveNothing_data()
