@@ -114,6 +114,19 @@ void tst_CharTables::commonWords_data()
     row("光", "阳光", true);  // tagged nr, kept
     row("光", "光荣", true);
     row("卓", "卓越", true);
+    // Read as a parent reads them: places, unkind idioms, chemicals and fragments out, the plain
+    // words in.
+    row("梅", "不来梅", false);
+    row("阳", "当阳", false);
+    row("毓", "毓璜顶", false);
+    row("艾", "自怨自艾", false);
+    row("艾", "艾因", false);
+    row("杨", "水杨酸", false);
+    row("美", "美元", false);
+    row("梅", "梅花", true);
+    row("杨", "杨树", true);
+    row("冠", "冠军", true);
+    row("美", "美好", true);
 }
 
 void tst_CharTables::commonWords()

@@ -1,5 +1,7 @@
 #include "WordList.h"
 
+#include "HandLists.h"
+
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -18,7 +20,8 @@ QSet<QChar> standardOf(const QString &text)
 }
 
 const QString fixtureWords = QStringLiteral(
-    "阳台长江北大毓婷花园李白梅毒万紫千红一劳永逸王小明阳光頔好五个字的词大明楼房明月明天");
+    "阳台长江北大毓婷花园李白梅毒万紫千红一劳永逸王小明阳光頔好五个字的词大明楼房明月明天"
+    "不来梅花自怨艾水杨酸树因");
 } // namespace
 
 class tst_WordList : public QObject {
@@ -29,6 +32,7 @@ private slots:
     void wordsByFrequency();
     void loadLists();
     void loadListsMissing();
+    void handListsAgree();
 
 private:
     static WordList fixture();
@@ -61,6 +65,14 @@ void tst_WordList::judge_data()
     row("THUOCL place name, tagged n", "花园", "n", V::Place);
     row("THUOCL historical figure", "李白", "nr", V::Figure);
     row("on the blocked list", "梅毒", "n", V::Blocked);
+    // Places the tags miss, unkind idioms, chemicals and fragments are blocked too; the plain
+    // words beside them stay.
+    row("blocked, a foreign place the tags miss", "不来梅", "n", V::Blocked);
+    row("blocked, an unkind idiom", "自怨自艾", "i", V::Blocked);
+    row("blocked, a chemical", "水杨酸", "n", V::Blocked);
+    row("blocked, a fragment", "艾因", "n", V::Blocked);
+    row("the plain word beside them stays", "梅花", "n", V::Shown);
+    row("the tree stays", "杨树", "n", V::Shown);
     row("person-name tag, in THUOCL_poem", "万紫千红", "nr", V::Shown);
     row("person-name tag, in THUOCL_chengyu", "一劳永逸", "nr", V::Shown);
     row("person-name tag, on the kept list", "阳光", "nr", V::Shown);
@@ -130,6 +142,20 @@ void tst_WordList::loadListsMissing()
     WordList w;
     QVERIFY(!w.loadLists(dir.path()));
     QVERIFY2(w.error().contains(QStringLiteral("THUOCL_lishimingren.txt")), qPrintable(w.error()));
+}
+
+void tst_WordList::handListsAgree()
+{
+    // A word on both lists is blocked silently; a word listed twice may carry two categories.
+    QSet<QString> blocked;
+    for (const BlockedWord &w : HandLists::blockedWords()) {
+        const QString word = QString::fromUtf8(w.word);
+        QVERIFY2(!blocked.contains(word), qPrintable(word + QStringLiteral(" is blocked twice")));
+        QVERIFY2(*HandLists::categoryName(w.category), qPrintable(word));
+        blocked.insert(word);
+    }
+    for (const KeptWord &w : HandLists::keptWords())
+        QVERIFY2(!blocked.contains(QString::fromUtf8(w.word)), w.word);
 }
 
 QTEST_GUILESS_MAIN(tst_WordList)

@@ -358,5 +358,17 @@ QString CharTablesReport::info() const
     out += QStringLiteral("word list lines left out: %1; shown despite a person-name tag: %2\n")
                .arg(verdicts.join(QStringLiteral(", ")))
                .arg(w.keptDespiteTag());
+    QMap<int, int> byCategory;
+    for (const BlockedWord &b : HandLists::blockedWords())
+        ++byCategory[int(b.category)];
+    QStringList categories;
+    for (auto it = byCategory.cbegin(); it != byCategory.cend(); ++it)
+        categories.append(QStringLiteral("%1 %2")
+                              .arg(QLatin1String(HandLists::categoryName(WordCategory(it.key()))))
+                              .arg(it.value()));
+    out += QStringLiteral("blocked words (%1) by category: %2; kept list: %3 words\n")
+               .arg(HandLists::blockedWords().size())
+               .arg(categories.join(QStringLiteral(", ")))
+               .arg(HandLists::keptWords().size());
     return out;
 }

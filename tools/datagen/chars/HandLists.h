@@ -48,7 +48,19 @@ struct ReadingOverride {
     const char *reason;
 };
 
-enum class WordCategory { Disease, Death, Crime, Sex, Insult, Vulgar, Brand };
+enum class WordCategory {
+    Disease,
+    Death,
+    Crime,
+    Sex,
+    Insult,
+    Vulgar,
+    Brand,
+    ProperName, // a place, person or foreign name that the tags and THUOCL lists miss
+    Technical,  // a term of chemistry, medicine, physics or botany
+    Unkind,     // an unkind or unlucky word or idiom
+    Fragment,   // a fragment, a misspelling or a phrase the word list picked up
+};
 
 // A word a parent should not meet beside a child's name.
 struct BlockedWord {
