@@ -132,10 +132,7 @@ struct Setup {
         h.write(charInfoFile(keys));
         h.close();
         window = std::make_unique<BenchWindow>(prompts, record(keys));
-        window->createLook();
-        window->buildSplash();
-        window->openShell();
-        window->startupLoadTask();
+        window->openMainViewNow();
         window->showPage(3);
         page = static_cast<CharacterFilterPage *>(window->pages()[3]);
         page->quickLookupButton()->click();

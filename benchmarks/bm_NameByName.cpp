@@ -96,10 +96,7 @@ void BM_FirstGroupPage(benchmark::State &state)
     Browsers::setFactory([](QWidget *) { return std::unique_ptr<BrowserControl>(); });
     QDir::setCurrent(dir.path());
     BenchWindow window(millionNames(int(state.range(0))));
-    window.createLook();
-    window.buildSplash();
-    window.openShell();
-    window.startupLoadTask();
+    window.openMainViewNow();
     window.showPage(5);
     QCoreApplication::processEvents();
     auto *page = static_cast<NameByNamePage *>(window.pages()[5]);

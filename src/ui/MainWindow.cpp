@@ -187,6 +187,14 @@ void MainWindow::openShell()
     m_shell->layout()->activate();
 }
 
+void MainWindow::openMainViewNow()
+{
+    createLook();
+    buildSplash();
+    openShell();
+    startupLoadTask();
+}
+
 void MainWindow::startupLoadTask()
 {
     loadSession();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/NameListParts.h"
 #include "ui/StepPage.h"
 
 #include <QPointer>
@@ -27,10 +28,7 @@ public:
     // Up to this many candidates can go to the expert review together.
     static constexpr int REVIEW_NAMES = 10;
 
-    struct NameBox {
-        QCheckBox *box;
-        qsizetype index; // into givenNames
-    };
+    using NameBox = ::NameBox;
 
     NameByNamePage(QWidget *parent, int style, MainWindow &window, int index);
 

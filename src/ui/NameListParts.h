@@ -1,13 +1,22 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 class NamingEngine;
+class QCheckBox;
 class QColor;
 class QFont;
 class QLabel;
 class QPlainTextEdit;
 class QWidget;
+
+// A name's tick box on the recommendation and name-by-name pages, with its name's index into
+// the given names: the tick and the index are all the page reads back.
+struct NameBox {
+    QCheckBox *box;
+    qsizetype index;
+};
 
 // What the recommendation and name-by-name pages build alike: the explanation panes beside
 // their lists, the "测一下" links, and the explanations of a hovered name.

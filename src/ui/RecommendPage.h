@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/NameListParts.h"
 #include "ui/StepPage.h"
 
 #include <QStringList>
@@ -19,10 +20,7 @@ class QSplitter;
 // which can go to the expert review at once. Built once; filtering never changes the list.
 class RecommendPage : public StepPage {
 public:
-    struct NameBox {
-        QCheckBox *box;
-        qsizetype index; // into givenNames
-    };
+    using NameBox = ::NameBox;
 
     RecommendPage(QWidget *parent, int style, MainWindow &window, int index);
 

@@ -4,7 +4,9 @@
 // that only records the addresses it is asked to open.
 
 #include "ui/ExternalBrowser.h"
+#include "ui/NameListParts.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -69,4 +71,19 @@ inline QString linkTarget(const QLabel *link)
     static const QRegularExpression anchor(QStringLiteral("<a href=\"([^\"]*)\">"));
     const QRegularExpressionMatch m = anchor.match(link->text());
     return m.hasMatch() ? m.captured(1) : QString();
+}
+
+// The name box with the label, or nothing.
+inline QCheckBox *boxLabelled(const std::vector<NameBox> &boxes, const QString &label)
+{
+    for (const NameBox &b : boxes) {
+        if (b.box->text() == label)
+            return b.box;
+    }
+    return nullptr;
+}
+
+inline bool isBlue(const QWidget *w)
+{
+    return w->palette().color(QPalette::WindowText) == QColor(0, 0, 255);
 }

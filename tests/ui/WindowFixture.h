@@ -61,10 +61,7 @@ struct WindowFixture {
         : browserScope(std::move(browsers))
         , window(prompts, record)
     {
-        window.createLook();
-        window.buildSplash();
-        window.openShell();
-        window.startupLoadTask();
+        window.openMainViewNow();
         window.shell()->layout()->activate();
     }
 

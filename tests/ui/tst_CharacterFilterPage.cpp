@@ -85,10 +85,7 @@ struct PagesFixture {
         , browserScope(noBrowser())
         , window(prompts, record)
     {
-        window.createLook();
-        window.buildSplash();
-        window.openShell();
-        window.startupLoadTask();
+        window.openMainViewNow();
         window.shell()->layout()->activate();
     }
 

@@ -96,10 +96,7 @@ void tst_CharacterPagesLook::realProjects()
     ScriptedPrompts prompts;
     BrowserFactoryScope browsers(noBrowser());
     GeneratedWindow window(prompts, record);
-    window.createLook();
-    window.buildSplash();
-    window.openShell();
-    window.startupLoadTask();
+    window.openMainViewNow();
     QVERIFY(QTest::qWaitForWindowExposed(window.shell()));
 
     for (int index : {3, 4}) {

@@ -77,16 +77,7 @@ QStringList labelsOf(const Groups &groups, const QList<int> &shown)
 
 QCheckBox *boxLabelled(const NameByNamePage *page, const QString &label)
 {
-    for (const NameByNamePage::NameBox &b : page->nameBoxes()) {
-        if (b.box->text() == label)
-            return b.box;
-    }
-    return nullptr;
-}
-
-bool isBlue(const QWidget *w)
-{
-    return w->palette().color(QPalette::WindowText) == QColor(0, 0, 255);
+    return boxLabelled(page->nameBoxes(), label);
 }
 
 QList<QWidget *> gridChildren(const NameByNamePage *page)

@@ -48,16 +48,7 @@ QStringList labels(const RecommendPage *page)
 
 QCheckBox *boxLabelled(const RecommendPage *page, const QString &label)
 {
-    for (const RecommendPage::NameBox &b : page->nameBoxes()) {
-        if (b.box->text() == label)
-            return b.box;
-    }
-    return nullptr;
-}
-
-bool isBlue(const QWidget *w)
-{
-    return w->palette().color(QPalette::WindowText) == QColor(0, 0, 255);
+    return boxLabelled(page->nameBoxes(), label);
 }
 
 } // namespace
