@@ -6,6 +6,8 @@
 // part. `ratio` = rebuild time / time of bare boxes created ticked (as the page's are);
 // `ratio_unticked` = the same against bare boxes left unticked. Runs on the offscreen platform.
 #include "BenchRecord.h"
+#include "RecordWindow.h"
+#include "WidgetBenchmarkMain.h"
 
 #include "ui/CharacterFilterPage.h"
 #include "ui/MainWindow.h"
@@ -94,29 +96,12 @@ public:
     }
 };
 
-class BenchWindow : public MainWindow {
-public:
-    BenchWindow(Prompts &prompts, QByteArray record)
-        : MainWindow(&prompts)
-        , m_record(std::move(record))
-    {
-    }
-    void loadSession() override
-    {
-        setEngine(std::make_unique<NamingEngine>(m_record));
-        shell()->setWindowTitle(productTitle());
-    }
-
-private:
-    QByteArray m_record;
-};
-
 // A window over a project with the given number of first-position keys, showing step 3, and a
 // plain scroll area of the same size beside it for the bare boxes.
 struct Setup {
     QTemporaryDir dir;
     QuietPrompts prompts;
-    std::unique_ptr<BenchWindow> window;
+    std::unique_ptr<RecordWindow> window;
     CharacterFilterPage *page = nullptr;
     QStringList labels;
     std::unique_ptr<QWidget> bareWindow;
@@ -131,7 +116,7 @@ struct Setup {
         h.open(QIODevice::WriteOnly);
         h.write(charInfoFile(keys));
         h.close();
-        window = std::make_unique<BenchWindow>(prompts, record(keys));
+        window = std::make_unique<RecordWindow>(&prompts, record(keys));
         window->openMainViewNow();
         window->showPage(3);
         page = static_cast<CharacterFilterPage *>(window->pages()[3]);
@@ -231,13 +216,5 @@ BENCHMARK(BM_RebuildGrid)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    setups.clear();
-    return 0;
+    return runWidgetBenchmarks(argc, argv, [] { setups.clear(); });
 }

@@ -6,6 +6,8 @@
 // Arg: the names of one first-position key (the first characters pair with that many second
 // characters), so the page holds two groups of 40 or seven groups of 8.
 #include "BenchRecord.h"
+#include "RecordWindow.h"
+#include "WidgetBenchmarkMain.h"
 
 #include "ui/MainWindow.h"
 #include "ui/NameByNamePage.h"
@@ -50,18 +52,6 @@ QByteArray millionNames(int perKey)
     return encodeSettings(r);
 }
 
-class BenchWindow : public MainWindow {
-public:
-    explicit BenchWindow(QByteArray record)
-        : m_record(std::move(record))
-    {
-    }
-    void loadSession() override { setEngine(std::make_unique<NamingEngine>(m_record)); }
-
-private:
-    QByteArray m_record;
-};
-
 // The bare widgets: one ticked box in the large font and one link per name, in a grid, built
 // the cheapest way: in a fresh container that is shown once when complete, the previous one
 // deleted whole.
@@ -95,7 +85,7 @@ void BM_FirstGroupPage(benchmark::State &state)
     // The web panes in text mode: no browser starts, nothing is fetched.
     Browsers::setFactory([](QWidget *) { return std::unique_ptr<BrowserControl>(); });
     QDir::setCurrent(dir.path());
-    BenchWindow window(millionNames(int(state.range(0))));
+    RecordWindow window(nullptr, millionNames(int(state.range(0))));
     window.openMainViewNow();
     window.showPage(5);
     QCoreApplication::processEvents();
@@ -149,12 +139,5 @@ BENCHMARK(BM_FirstGroupPage)->Arg(40)->Arg(8)->ArgName("perKey")->Unit(benchmark
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWidgetBenchmarks(argc, argv);
 }

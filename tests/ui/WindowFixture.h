@@ -4,6 +4,7 @@
 // the splash, the engine from a record given in code, then the main view.
 
 #include "EngineFixture.h"
+#include "RecordWindow.h"
 #include "ScriptedPrompts.h"
 
 #include "ui/MainWindow.h"
@@ -14,24 +15,6 @@
 #include <QWidget>
 
 #include <memory>
-
-class RecordWindow : public MainWindow {
-public:
-    RecordWindow(ScriptedPrompts &prompts, SettingsRecord record)
-        : MainWindow(&prompts)
-        , m_record(std::move(record))
-    {
-    }
-
-    void loadSession() override
-    {
-        setEngine(std::make_unique<NamingEngine>(encodeSettings(m_record)));
-        shell()->setWindowTitle(productTitle());
-    }
-
-private:
-    SettingsRecord m_record;
-};
 
 // The web panes of the window, while alive: made by the factory (nothing: text mode).
 class BrowserFactoryScope {
@@ -59,7 +42,7 @@ struct WindowFixture {
     explicit WindowFixture(const SettingsRecord &record = Fixture::standardRecord(),
                            Browsers::Factory browsers = noBrowser())
         : browserScope(std::move(browsers))
-        , window(prompts, record)
+        , window(&prompts, encodeSettings(record))
     {
         window.openMainViewNow();
         window.shell()->layout()->activate();

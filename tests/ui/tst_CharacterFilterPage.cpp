@@ -83,7 +83,7 @@ struct PagesFixture {
                           const SettingsRecord &record = pagesRecord())
         : notes(chars)
         , browserScope(noBrowser())
-        , window(prompts, record)
+        , window(&prompts, encodeSettings(record))
     {
         window.openMainViewNow();
         window.shell()->layout()->activate();

@@ -23,24 +23,6 @@
 
 namespace {
 
-class GeneratedWindow : public MainWindow {
-public:
-    GeneratedWindow(ScriptedPrompts &prompts, QByteArray record)
-        : MainWindow(&prompts)
-        , m_record(std::move(record))
-    {
-    }
-
-    void loadSession() override
-    {
-        setEngine(std::make_unique<NamingEngine>(m_record));
-        shell()->setWindowTitle(productTitle());
-    }
-
-private:
-    QByteArray m_record;
-};
-
 QByteArray generatedRecord(QChar surname, int year, int month, int day, int hour, int minute,
                            bool male)
 {
@@ -95,7 +77,7 @@ void tst_CharacterPagesLook::realProjects()
     QVERIFY(!record.isEmpty());
     ScriptedPrompts prompts;
     BrowserFactoryScope browsers(noBrowser());
-    GeneratedWindow window(prompts, record);
+    RecordWindow window(&prompts, record);
     window.openMainViewNow();
     QVERIFY(QTest::qWaitForWindowExposed(window.shell()));
 
