@@ -289,14 +289,12 @@ QPushButton *NameByNamePage::expertButton() const
 
 void NameByNamePage::selectAllNamesHandler()
 {
-    for (const NameBox &b : m_nameBoxes)
-        b.box->setChecked(true);
+    NameListParts::tickAll(m_nameBoxes, true);
 }
 
 void NameByNamePage::selectNoNamesHandler()
 {
-    for (const NameBox &b : m_nameBoxes)
-        b.box->setChecked(false);
+    NameListParts::tickAll(m_nameBoxes, false);
 }
 
 void NameByNamePage::applyNameTicksHandler()

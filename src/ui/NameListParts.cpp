@@ -2,6 +2,7 @@
 
 #include "engine/NamingEngine.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPalette>
 #include <QPlainTextEdit>
@@ -50,4 +51,10 @@ void NameListParts::resetNotes(QPlainTextEdit *first, QPlainTextEdit *second)
 {
     first->setPlainText(QStringLiteral("移动鼠标至相应的字上看释义"));
     second->setPlainText(QString());
+}
+
+void NameListParts::tickAll(const std::vector<NameBox> &boxes, bool ticked)
+{
+    for (const NameBox &b : boxes)
+        b.box->setChecked(ticked);
 }

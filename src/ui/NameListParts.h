@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <vector>
+
 class NamingEngine;
 class QCheckBox;
 class QColor;
@@ -31,6 +33,8 @@ struct NameListParts {
     // nothing for a one-character name, in the lower. label is the full name, surname first.
     static void showNotes(const NamingEngine &engine, const QString &label, QPlainTextEdit *first,
                           QPlainTextEdit *second);
+    // "全选" and "全不选": the name boxes only, never the links.
+    static void tickAll(const std::vector<NameBox> &boxes, bool ticked);
     // What both panes show before any name is hovered.
     static void resetNotes(QPlainTextEdit *first, QPlainTextEdit *second);
 };

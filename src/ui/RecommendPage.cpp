@@ -199,14 +199,12 @@ bool RecommendPage::eventFilter(QObject *watched, QEvent *event)
 
 void RecommendPage::selectAllRecommendedHandler()
 {
-    for (const NameBox &b : m_nameBoxes)
-        b.box->setChecked(true);
+    NameListParts::tickAll(m_nameBoxes, true);
 }
 
 void RecommendPage::selectNoRecommendedHandler()
 {
-    for (const NameBox &b : m_nameBoxes)
-        b.box->setChecked(false);
+    NameListParts::tickAll(m_nameBoxes, false);
 }
 
 void RecommendPage::addRecommendedToReviewHandler()
