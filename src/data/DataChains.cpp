@@ -1,6 +1,7 @@
 #include "DataChains.h"
 
 #include "FatalDataError.h"
+#include "RegularFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -9,11 +10,9 @@ namespace DataFiles {
 namespace {
 std::unique_ptr<QIODevice> openFile(const QString &path)
 {
-    auto file = std::make_unique<QFile>(path);
-    // Unbuffered: the chain's read-ahead is the only buffer.
-    if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return nullptr;
-    return file;
+    // Unbuffered: the chain's read-ahead is the only buffer. Anything but a regular file in the
+    // working folder counts as a file that cannot be opened.
+    return openRegularFile(path, QIODevice::ReadOnly | QIODevice::Unbuffered);
 }
 
 Opener &currentOpener()

@@ -8,6 +8,7 @@
 #include "data/FatalDataError.h"
 #include "data/HeapBytes.h"
 #include "data/InputStream.h"
+#include "data/RegularFile.h"
 #include "data/TableText.h"
 
 #include <QDebug>
@@ -21,6 +22,19 @@ namespace {
 const QString FACTORY_ENTRY = QStringLiteral("出厂版本");
 const QString DEFAULT_LABEL = QStringLiteral("全家");
 constexpr int RECOMMENDED_ENTRIES = 20;
+
+// Whether any bit at or beyond `from` is set.
+bool hasBitFrom(const BitSet &set, qsizetype from)
+{
+    for (qsizetype w = from >> 6; w < set.wordCount(); ++w) {
+        quint64 word = set.word(w);
+        if (w == from >> 6)
+            word &= ~quint64(0) << (from & 63);
+        if (word)
+            return true;
+    }
+    return false;
+}
 
 int sexIndexOf(const SettingsRecord &record)
 {
@@ -90,6 +104,7 @@ NamingEngine::NamingEngine(InputStream *record)
     m_record.mainstreamNames = {};
 
     m_fullCombination = record != nullptr;
+    m_projectFingerprint = SavedVersionFile::fingerprint(m_record.surname, m_names);
     loadSavedVersions();
 }
 
@@ -527,9 +542,13 @@ bool NamingEngine::switchLibrary(const BusyRunner &runBusy)
 void NamingEngine::loadSavedVersions()
 {
     m_savedVersions = {FACTORY_ENTRY};
-    QFile results(ResultsFile::PATH);
-    if (results.open(QIODevice::ReadOnly))
-        m_savedVersions += ResultsFile::readLines(results);
+    if (const std::unique_ptr<QFile> results = openRegularFile(ResultsFile::PATH)) {
+        // Another child's versions index another candidate list: not ours to show.
+        for (const QString &line : ResultsFile::readLines(*results)) {
+            if (!isOtherProjects(line))
+                m_savedVersions.append(line);
+        }
+    }
     loadVersion(m_savedVersions.constLast());
 }
 
@@ -539,17 +558,22 @@ void NamingEngine::loadVersion(const QString &entry)
     if (entry == FACTORY_ENTRY) {
         m_currentLabel = DEFAULT_LABEL;
     } else if (const std::optional<ResultsFile::Entry> named = ResultsFile::parseEntry(entry)) {
-        // An entry that names no file, or whose file is missing, keeps the label.
-        SavedVersionFile::Loaded loaded = SavedVersionFile::load(named->fileName);
+        // An entry that names no file, whose file is missing or is another project's, keeps the
+        // label.
+        SavedVersionFile::Loaded loaded = isOtherProjects(entry)
+                                              ? SavedVersionFile::Loaded{}
+                                              : SavedVersionFile::load(named->fileName);
         if (loaded.opened) {
             m_currentLabel = named->label;
             masks = std::move(loaded.masks);
         }
     }
+    // A bit without a name here: the file was made for another candidate list, so none of its
+    // bits can be trusted.
+    if (masks && hasBitFrom(masks->selection, m_names.size()))
+        masks.reset();
     if (masks) {
         m_selection = std::move(masks->selection);
-        // A file made for a longer candidate list: bits without a name mean nothing here.
-        m_selection.clearFrom(m_names.size());
         m_elementMask = std::move(masks->elementMask);
     } else {
         resetFilters();
@@ -560,6 +584,13 @@ void NamingEngine::loadVersion(const QString &entry)
     commitStep();
     m_dirty = false;
     m_selectedCount = qint32(m_selection.count());
+}
+
+bool NamingEngine::isOtherProjects(const QString &entry) const
+{
+    const std::optional<ResultsFile::Entry> named = ResultsFile::parseEntry(entry);
+    return named && SavedVersionFile::ownerOf(named->fileName, m_projectFingerprint) ==
+                        SavedVersionFile::Owner::OtherProject;
 }
 
 std::optional<QString> NamingEngine::failSave(const QString &why)
@@ -586,9 +617,9 @@ std::optional<QString> NamingEngine::saveVersion(const LabelPrompt &askLabel)
     }
     const std::optional<QString> stamp = SavedVersionFile::freeStamp(m_clock(), taken);
     if (!stamp)
-        return failSave(QStringLiteral("every stamp of a whole day is taken"));
+        return failSave(QStringLiteral("一天中每一秒都已有存盘的版本，没有空余的版本名"));
     QString error;
-    if (!SavedVersionFile::write(*stamp, m_selection, m_elementMask, &error))
+    if (!SavedVersionFile::write(*stamp, m_selection, m_elementMask, m_projectFingerprint, &error))
         return failSave(error);
     const QString entry = ResultsFile::formatEntry(*stamp, label);
     if (!ResultsFile::appendLine(ResultsFile::PATH, entry, &error))

@@ -108,7 +108,8 @@ public:
     // --- saved versions ---
     const QStringList &savedVersions() const { return m_savedVersions; }
     const std::optional<QString> &currentLabel() const { return m_currentLabel; }
-    // Why the last saveVersion wrote nothing; empty after a success or a cancel.
+    // Why the last saveVersion wrote nothing, in the user's words; empty after a success or a
+    // cancel.
     const QString &lastSaveError() const { return m_lastSaveError; }
     void setClock(Clock clock);
 
@@ -175,6 +176,8 @@ private:
     void countRow(const CandidateList::Group &group, quint32 row, const WordView &bits, int sign);
     void buildExemptions();
     std::optional<QString> failSave(const QString &why);
+    // Whether the entry names a version saved for another candidate list.
+    bool isOtherProjects(const QString &entry) const;
 
     CharInfo m_charInfo;
     SettingsRecord m_record; // groups and mainstream names dropped once expanded
@@ -200,6 +203,7 @@ private:
     std::deque<BitSet> m_elementHistory;
     bool m_dirty = false;
 
+    QByteArray m_projectFingerprint;
     QStringList m_savedVersions;
     std::optional<QString> m_currentLabel;
     QString m_lastSaveError;

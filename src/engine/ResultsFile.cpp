@@ -1,12 +1,13 @@
 #include "ResultsFile.h"
 
+#include "engine/DurableFile.h"
 #include "engine/SavedVersionFile.h"
 
 #include "data/DataErrors.h"
 #include "data/InputStream.h"
 #include "data/LineReader.h"
 
-#include <QFile>
+#include <QIODevice>
 
 namespace {
 
@@ -29,15 +30,6 @@ private:
     QIODevice &m_device;
 };
 
-bool endsInsideLine(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() == 0 || !file.seek(file.size() - 1))
-        return false;
-    char last = 0;
-    return file.read(&last, 1) == 1 && last != '\n' && last != '\r';
-}
-
 } // namespace
 
 namespace ResultsFile {
@@ -58,30 +50,13 @@ QStringList readLines(QIODevice &in)
 
 bool appendLine(const QString &path, const QString &line, QString *error)
 {
-    auto fail = [&](const QString &reason) {
-        if (error)
-            *error = reason;
-        return false;
-    };
     // A line break inside the entry would split it into two entries on the next read.
-    if (line.contains(QLatin1Char('\n')) || line.contains(QLatin1Char('\r')))
-        return fail(QStringLiteral("%1: the line contains a line break").arg(path));
-
-    QByteArray bytes;
-    // A last line left without its end (edited by hand or cut) would otherwise merge with ours.
-    if (endsInsideLine(path))
-        bytes.append('\n');
-    bytes.append(line.toUtf8());
-    bytes.append('\n');
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        return fail(QStringLiteral("%1: %2").arg(path, file.errorString()));
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        return fail(QStringLiteral("%1: %2").arg(path, file.errorString()));
-    file.close();
-    if (file.error() != QFileDevice::NoError)
-        return fail(QStringLiteral("%1: %2").arg(path, file.errorString()));
-    return true;
+    if (line.contains(QLatin1Char('\n')) || line.contains(QLatin1Char('\r'))) {
+        if (error)
+            *error = DurableFile::failure(path, QStringLiteral("存盘标签中含有换行"));
+        return false;
+    }
+    return DurableFile::appendLine(path, line.toUtf8(), error);
 }
 
 std::optional<Entry> parseEntry(const QString &line)

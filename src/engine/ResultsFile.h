@@ -16,8 +16,9 @@ inline const QString PATH = QStringLiteral("results");
 // counts. A read error ends the reading and keeps the lines before it.
 QStringList readLines(QIODevice &in);
 
-// Appends line + LF to the file at path, creating it when absent. On failure returns false and
-// sets *error to a readable reason.
+// Appends line + LF to the file at path, creating it when absent, and syncs it. On failure the
+// file stays exactly as it was (no cut line is left) and *error holds the reason in the user's
+// words.
 bool appendLine(const QString &path, const QString &line, QString *error);
 
 // What an entry names: the file in "saved" (the text before the first blank) and the label

@@ -1,13 +1,14 @@
 #include "SavedVersionFile.h"
 
+#include "engine/CandidateList.h"
+#include "engine/DurableFile.h"
 #include "engine/ServiceLinks.h"
 
 #include "data/DataChains.h"
+#include "data/RegularFile.h"
 
-#include <QDir>
-#include <QFile>
+#include <QCryptographicHash>
 #include <QIODevice>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <algorithm>
@@ -162,12 +163,60 @@ Loaded load(const QString &name)
     Loaded loaded;
     if (!isFileName(name))
         return loaded;
-    QFile file(path(name));
-    if (!file.open(QIODevice::ReadOnly))
+    const std::unique_ptr<QFile> file = openRegularFile(path(name));
+    if (!file)
         return loaded;
     loaded.opened = true;
-    loaded.masks = read(file);
+    loaded.masks = read(*file);
     return loaded;
+}
+
+QByteArray fingerprint(QChar surname, const CandidateList &names)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    QByteArray chunk;
+    auto put16 = [&chunk](quint16 value) {
+        chunk.append(char(value >> 8));
+        chunk.append(char(value & 0xff));
+    };
+    // A tag first, so another kind of record can never hash alike.
+    chunk.append("chengxinge candidate list 1\n");
+    put16(surname.unicode());
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const CandidateInfo info = names.info(i);
+        put16(names.firstChar(i).unicode());
+        chunk.append(char(info.firstStrokes));
+        put16(names.lastChar(i).unicode());
+        chunk.append(char(info.lastStrokes));
+        chunk.append(char(names.elementData()[i]));
+        if (chunk.size() >= 65536) {
+            hash.addData(chunk);
+            chunk.clear();
+        }
+    }
+    hash.addData(chunk);
+    return hash.result().toHex();
+}
+
+QString projectPath(const QString &name)
+{
+    return path(name) + QStringLiteral(".project");
+}
+
+Owner ownerOf(const QString &name, const QByteArray &projectFingerprint)
+{
+    const std::unique_ptr<QFile> file = openRegularFile(projectPath(name));
+    if (!file)
+        return Owner::Unknown;
+    // One hexadecimal SHA-256 and a line feed; anything longer is no record of ours.
+    const QByteArray stored = file->read(128).trimmed();
+    const bool wellFormed =
+        stored.size() == 64 && std::all_of(stored.begin(), stored.end(), [](char c) {
+            return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+        });
+    if (!wellFormed)
+        return Owner::Unknown;
+    return stored == projectFingerprint ? Owner::ThisProject : Owner::OtherProject;
 }
 
 QString stamp(const QDateTime &time)
@@ -189,28 +238,12 @@ std::optional<QString> freeStamp(const QDateTime &from, const QStringList &taken
     return std::nullopt;
 }
 
-bool write(const QString &name, const BitSet &selection, const BitSet &elementMask, QString *error)
+bool write(const QString &name, const BitSet &selection, const BitSet &elementMask,
+           const QByteArray &projectFingerprint, QString *error)
 {
-    const QString target = path(name);
-    auto fail = [&](const QString &reason) {
-        if (error)
-            *error = QStringLiteral("%1: %2").arg(target, reason);
-        return false;
-    };
-    if (!QDir().mkpath(FOLDER))
-        return fail(QStringLiteral("cannot create the folder"));
-    const QByteArray bytes = encode(selection, elementMask);
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return fail(reason);
-    }
-    if (!file.commit())
-        return fail(file.errorString());
-    return true;
+    return DurableFile::ensureFolder(FOLDER, error) &&
+           DurableFile::replace(path(name), encode(selection, elementMask), error) &&
+           DurableFile::replace(projectPath(name), projectFingerprint + '\n', error);
 }
 
 } // namespace SavedVersionFile

@@ -2,6 +2,8 @@
 
 #include "engine/BitSet.h"
 
+class CandidateList;
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -51,10 +53,26 @@ QString stamp(const QDateTime &time);
 // is taken.
 std::optional<QString> freeStamp(const QDateTime &from, const QStringList &taken);
 
-// Writes the version under that name in "saved" atomically (a temporary file in the same folder
-// renamed into place), so a crash or a full disk never leaves a cut file under that name.
-// Creates "saved" when it is missing. On failure returns false and sets *error to a readable
-// reason.
-bool write(const QString &name, const BitSet &selection, const BitSet &elementMask, QString *error);
+// What the bits of a version index: a SHA-256, in hexadecimal, over the surname and every
+// candidate name in list order with its strokes and elements. Two projects with the same value
+// mean the same names by the same bits.
+QByteArray fingerprint(QChar surname, const CandidateList &names);
+
+// Beside each version file, "<name>.project" holds the fingerprint of the project it was saved
+// for.
+QString projectPath(const QString &name);
+
+// Whose version the file of that name is. Unknown: no usable record beside it (saved before
+// versions recorded their project, or the record is damaged); such a version is only trusted
+// when its bits fit the candidate list.
+enum class Owner { ThisProject, OtherProject, Unknown };
+Owner ownerOf(const QString &name, const QByteArray &projectFingerprint);
+
+// Writes the version under that name in "saved" and then its project record, each through a
+// synced temporary file renamed into place, so a crash or a full disk never leaves a cut file
+// under either name. Creates "saved" when it is missing. On failure returns false and sets
+// *error to the reason in the user's words.
+bool write(const QString &name, const BitSet &selection, const BitSet &elementMask,
+           const QByteArray &projectFingerprint, QString *error);
 
 } // namespace SavedVersionFile

@@ -192,9 +192,16 @@ public:
             if (file.open(QIODevice::ReadOnly))
                 masks = SavedVersionFile::read(file);
         }
+        // A bit without a name: made for another list, so the whole file is unreadable here.
+        if (masks) {
+            BitSet beyond = masks->selection;
+            for (qsizetype i = 0; i < m_texts.size(); ++i)
+                beyond.reset(i);
+            if (beyond.count() > 0)
+                masks.reset();
+        }
         if (masks) {
             m_selection = masks->selection;
-            m_selection.clearFrom(m_texts.size());
             m_mask = masks->elementMask;
         } else {
             resetFilters();

@@ -224,36 +224,42 @@ void tst_SavedVersionFile::writeReadsBack()
     const QByteArray file = sampleFile();
     const auto expected = readBytes(file);
     QString error;
+    const QByteArray project(64, 'a');
     QVERIFY2(SavedVersionFile::write(QStringLiteral("0315-093000"), expected->selection,
-                                     expected->elementMask, &error),
+                                     expected->elementMask, project, &error),
              qPrintable(error));
     QCOMPARE(Fixture::readFile(QStringLiteral("saved/0315-093000")), file);
+    QCOMPARE(Fixture::readFile(QStringLiteral("saved/0315-093000.project")), project + '\n');
     const SavedVersionFile::Loaded loaded = SavedVersionFile::load(QStringLiteral("0315-093000"));
     QVERIFY(loaded.opened && loaded.masks);
     QCOMPARE(loaded.masks->selection, expected->selection);
-    // No temporary file is left beside it.
-    QCOMPARE(QDir(QStringLiteral("saved")).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    // No temporary file is left beside the two.
+    QCOMPARE(QDir(QStringLiteral("saved")).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
 void tst_SavedVersionFile::writeFailures_data()
 {
     QTest::addColumn<QString>("blocker"); // "file": "saved" is a file; "folder": the name is
-    QTest::newRow("saved is a regular file") << "file";
-    QTest::newRow("the name is a folder") << "folder";
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("saved is a regular file")
+        << "file" << QStringLiteral("saved：同名的文件已存在，它不是文件夹");
+    QTest::newRow("the name is a folder")
+        << "folder" << QStringLiteral("saved/0315-093000：这个名字已被一个文件夹占用");
 }
 
 void tst_SavedVersionFile::writeFailures()
 {
     QFETCH(QString, blocker);
+    QFETCH(QString, reason);
     Fixture::WorkFolder work;
     if (blocker == QLatin1String("file"))
         Fixture::writeFile(QStringLiteral("saved"), "keep");
     else
         QVERIFY(QDir().mkpath(QStringLiteral("saved/0315-093000")));
     QString error;
-    QVERIFY(
-        !SavedVersionFile::write(QStringLiteral("0315-093000"), goldMask(), goldMask(), &error));
-    QVERIFY(error.startsWith(QStringLiteral("saved/0315-093000: ")));
+    QVERIFY(!SavedVersionFile::write(QStringLiteral("0315-093000"), goldMask(), goldMask(),
+                                     QByteArray(64, 'a'), &error));
+    QCOMPARE(error, reason);
     if (blocker == QLatin1String("file"))
         QCOMPARE(Fixture::readFile(QStringLiteral("saved")), QByteArray("keep"));
     else

@@ -1,10 +1,16 @@
 #include "EngineFixture.h"
 
 #include "engine/NamingEngine.h"
+#include "engine/ResultsFile.h"
 #include "engine/SavedVersionFile.h"
 
 #include <QDir>
 #include <QTest>
+
+#include <csignal>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace Fixture;
 using E = FiveElement;
@@ -31,6 +37,65 @@ BitSet bits(qsizetype size, const QList<qsizetype> &set)
     return b;
 }
 
+// The standard record's project as another child would have it.
+SettingsRecord anotherChild(const QString &how)
+{
+    using E = FiveElement;
+    SettingsRecord r = standardRecord();
+    if (how == QLatin1String("surname")) {
+        r.surname = QChar(u'李');
+    } else if (how == QLatin1String("sex")) {
+        // A girl's tables give other characters for the same strokes.
+        r.male = false;
+        r.groups[2] = singleGroup(6, E::Gold, QStringLiteral("安宇如"));
+    } else if (how == QLatin1String("element")) {
+        r.baziSummary = QStringLiteral("八字喜木水");
+        r.groups[4] =
+            twoCharGroup(4, E::Wood, QStringLiteral("文"), 9, E::Wood, QStringLiteral("泉"));
+    } else if (how == QLatin1String("same list")) {
+        // Born on another day, with the same surname, sex and favoured element: the same names.
+        r.birthDay = r.solarDay = 20;
+    }
+    return r;
+}
+
+// Every file of "saved" with its bytes.
+QMap<QString, QByteArray> savedFolder()
+{
+    QMap<QString, QByteArray> files;
+    const QDir dir(QStringLiteral("saved"));
+    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden))
+        files.insert(name, readFile(dir.filePath(name)));
+    return files;
+}
+
+// A lower file-size limit for this process while alive; writing beyond it fails with EFBIG
+// instead of ending the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_previous);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lower = m_previous;
+        lower.rlim_cur = bytes;
+        m_set = ::setrlimit(RLIMIT_FSIZE, &lower) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+    bool isSet() const { return m_set; }
+
+private:
+    rlimit m_previous{};
+    void (*m_handler)(int) = SIG_DFL;
+    bool m_set = false;
+};
+
 } // namespace
 
 class tst_SavedVersions : public QObject {
@@ -52,7 +117,16 @@ private slots:
     void loadingAMissingOrDamagedFile();
     void entriesThatNameNoSavedFile_data();
     void entriesThatNameNoSavedFile();
-    void bitsBeyondTheNamesAreDropped();
+    void bitsBeyondTheNamesMakeTheFileUnreadable();
+    void versionsBelongToTheirProject_data();
+    void versionsBelongToTheirProject();
+    void versionsWithoutAUsableProjectRecord_data();
+    void versionsWithoutAUsableProjectRecord();
+    void theNewestVersionOfThisProjectIsLoaded();
+    void theProjectRecordIsWrittenBeforeTheListLine();
+    void aFailedProjectRecordIsAFailedSave();
+    void aSaveCutByTheDiskLeavesEverythingAsItWas_data();
+    void aSaveCutByTheDiskLeavesEverythingAsItWas();
     void loadKeepsTheLibraryAndEmptiesTheHistory();
     void undoAfterSaveKeepsDirtyFalse();
     void resultsWithCarriageReturns();
@@ -83,7 +157,9 @@ void tst_SavedVersions::saveWritesFileAndListLine()
     QCOMPARE(readFile(QStringLiteral("saved/0315-093000")),
              SavedVersionFile::encode(e->selection(), e->elementMask()));
     QCOMPARE(QDir(QStringLiteral("saved")).entryList(QDir::Files | QDir::Hidden),
-             QStringList{QStringLiteral("0315-093000")});
+             (QStringList{QStringLiteral("0315-093000"), QStringLiteral("0315-093000.project")}));
+    QCOMPARE(readFile(QStringLiteral("saved/0315-093000.project")),
+             SavedVersionFile::fingerprint(e->surname(), e->givenNames()) + '\n');
     QCOMPARE(readFile(QStringLiteral("results")), QStringLiteral("0315-093000 全家\n").toUtf8());
     QCOMPARE(e->savedVersions(), (QStringList{FACTORY, QStringLiteral("0315-093000 全家")}));
     QVERIFY(!e->dirty());
@@ -358,20 +434,221 @@ void tst_SavedVersions::entriesThatNameNoSavedFile()
     CX_VERIFY_COUNTS(*e);
 }
 
-void tst_SavedVersions::bitsBeyondTheNamesAreDropped()
+// Saved for a longer list: a bit without a name here means the bits index other names, so the
+// file loads as unreadable, with the entry's label.
+void tst_SavedVersions::bitsBeyondTheNamesMakeTheFileUnreadable()
 {
     EngineFolder folder;
     QDir().mkpath(QStringLiteral("saved"));
-    // Saved for a longer list: bits 12 to 200 have no name here.
     BitSet stored = bits(12, {0, 5, 11, 12, 63, 64, 200});
     writeFile(QStringLiteral("saved/0101-000000"), SavedVersionFile::encode(stored, bits(10, {0})));
     writeFile(QStringLiteral("results"), "0101-000000 old list\n");
     const auto e = generated(standardRecord());
-    QCOMPARE(selectedIndices(*e), (QList<qsizetype>{0, 5, 11}));
-    QCOMPARE(e->selectedCount(), 3);
+    QCOMPARE(e->savedVersions().last(), QStringLiteral("0101-000000 old list"));
+    QCOMPARE(e->selectedCount(), 10); // the factory defaults
+    QVERIFY(!e->selection().test(11));
+    QCOMPARE(e->currentLabel(), std::optional<QString>(QStringLiteral("old list")));
     CX_VERIFY_COUNTS(*e);
-    e->setElementAllowed(false, E::Gold, true);
+}
+
+void tst_SavedVersions::versionsBelongToTheirProject_data()
+{
+    QTest::addColumn<QString>("reader");
+    QTest::addColumn<bool>("listed");
+    QTest::newRow("same project") << QString() << true;
+    QTest::newRow("another surname") << "surname" << false;
+    QTest::newRow("another sex") << "sex" << false;
+    QTest::newRow("another element") << "element" << false;
+    QTest::newRow("another child with the same names") << "same list" << true;
+}
+
+void tst_SavedVersions::versionsBelongToTheirProject()
+{
+    QFETCH(QString, reader);
+    QFETCH(bool, listed);
+    EngineFolder folder;
+    BitSet saved;
+    {
+        const auto e = generated(standardRecord());
+        e->setClock([] { return MARCH_15; });
+        e->setElementAllowed(true, E::Water, false);
+        saved = e->selection();
+        QVERIFY(e->saveVersion(answer(QStringLiteral("外婆"))));
+    }
+    const auto e = generated(anotherChild(reader));
+    const auto fresh = [&] {
+        WorkFolder empty;
+        writeCharInfo(standardCharRecords());
+        return generated(anotherChild(reader));
+    }();
+    if (listed) {
+        QCOMPARE(e->savedVersions(), (QStringList{FACTORY, QStringLiteral("0315-093000 外婆")}));
+        QCOMPARE(e->selection(), saved);
+        QCOMPARE(e->currentLabel(), std::optional<QString>(QStringLiteral("外婆")));
+    } else {
+        QCOMPARE(e->savedVersions(), QStringList{FACTORY});
+        QCOMPARE(e->selection(), fresh->selection());
+        QCOMPARE(e->currentLabel(), std::optional<QString>(QStringLiteral("全家")));
+        // Not loaded when asked for by its entry either.
+        e->loadVersion(QStringLiteral("0315-093000 外婆"));
+        QCOMPARE(e->selection(), fresh->selection());
+        QCOMPARE(e->currentLabel(), std::optional<QString>(QStringLiteral("全家")));
+    }
     CX_VERIFY_COUNTS(*e);
+}
+
+void tst_SavedVersions::versionsWithoutAUsableProjectRecord_data()
+{
+    QTest::addColumn<QString>("record"); // "missing", "folder", or the bytes
+    QTest::addColumn<bool>("fits");      // the bits fit the candidate list
+    QTest::addColumn<bool>("loaded");
+    QTest::newRow("missing, fitting bits") << "missing" << true << true;
+    QTest::newRow("missing, a bit beyond the list") << "missing" << false << false;
+    QTest::newRow("empty") << "" << true << true;
+    QTest::newRow("garbage") << "not a fingerprint at all\n" << true << true;
+    QTest::newRow("garbage, a bit beyond the list") << "\x01\x02" << false << false;
+    QTest::newRow("a folder") << "folder" << true << true;
+}
+
+// Saved before versions recorded their project, or the record is damaged: listed as before,
+// trusted only when the bits fit.
+void tst_SavedVersions::versionsWithoutAUsableProjectRecord()
+{
+    QFETCH(QString, record);
+    QFETCH(bool, fits);
+    QFETCH(bool, loaded);
+    EngineFolder folder;
+    QDir().mkpath(QStringLiteral("saved"));
+    const BitSet stored = bits(12, fits ? QList<qsizetype>{1, 4} : QList<qsizetype>{1, 4, 12});
+    writeFile(QStringLiteral("saved/0101-000000"), SavedVersionFile::encode(stored, bits(10, {0})));
+    if (record == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(QStringLiteral("saved/0101-000000.project")));
+    else if (record != QLatin1String("missing"))
+        writeFile(QStringLiteral("saved/0101-000000.project"), record.toUtf8());
+    writeFile(QStringLiteral("results"), "0101-000000 爸爸\n");
+    const auto e = generated(standardRecord());
+    QCOMPARE(e->savedVersions(), (QStringList{FACTORY, QStringLiteral("0101-000000 爸爸")}));
+    QCOMPARE(e->currentLabel(), std::optional<QString>(QStringLiteral("爸爸")));
+    if (loaded)
+        QCOMPARE(selectedIndices(*e), (QList<qsizetype>{1, 4}));
+    else
+        QCOMPARE(e->selectedCount(), 10);
+    CX_VERIFY_COUNTS(*e);
+}
+
+void tst_SavedVersions::theNewestVersionOfThisProjectIsLoaded()
+{
+    EngineFolder folder;
+    BitSet ours;
+    {
+        const auto e = generated(standardRecord());
+        e->setClock([] { return MARCH_15; });
+        e->setElementAllowed(true, E::Water, false);
+        ours = e->selection();
+        QVERIFY(e->saveVersion(answer(QStringLiteral("妈妈"))));
+    }
+    {
+        const auto other = generated(anotherChild(QStringLiteral("surname")));
+        other->setClock([] { return MARCH_15.addSecs(60); });
+        QVERIFY(other->saveVersion(answer(QStringLiteral("外婆"))));
+    }
+    const auto e = generated(standardRecord());
+    QCOMPARE(e->savedVersions(), (QStringList{FACTORY, QStringLiteral("0315-093000 妈妈")}));
+    QCOMPARE(e->selection(), ours);
+    QCOMPARE(e->currentLabel(), std::optional<QString>(QStringLiteral("妈妈")));
+    // The other child's version is still there for that child.
+    const auto other = generated(anotherChild(QStringLiteral("surname")));
+    QCOMPARE(other->savedVersions(), (QStringList{FACTORY, QStringLiteral("0315-093100 外婆")}));
+}
+
+// When the list line cannot be written, the version file and its project record are already in
+// place: a version is never listed before it is whole.
+void tst_SavedVersions::theProjectRecordIsWrittenBeforeTheListLine()
+{
+    EngineFolder folder;
+    QVERIFY(QDir().mkpath(QStringLiteral("results"))); // no line can be appended
+    const auto e = generated(standardRecord());
+    e->setClock([] { return MARCH_15; });
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("saving a version failed"));
+    QVERIFY(!e->saveVersion(answer(QStringLiteral("全家"))));
+    QVERIFY(e->lastSaveError().startsWith(QStringLiteral("results：")));
+    QCOMPARE(readFile(QStringLiteral("saved/0315-093000")),
+             SavedVersionFile::encode(e->selection(), e->elementMask()));
+    QCOMPARE(readFile(QStringLiteral("saved/0315-093000.project")),
+             SavedVersionFile::fingerprint(e->surname(), e->givenNames()) + '\n');
+    QCOMPARE(e->savedVersions(), QStringList{FACTORY});
+}
+
+void tst_SavedVersions::aFailedProjectRecordIsAFailedSave()
+{
+    EngineFolder folder;
+    QVERIFY(QDir().mkpath(QStringLiteral("saved/0315-093000.project")));
+    const auto e = generated(standardRecord());
+    e->setClock([] { return MARCH_15; });
+    e->setElementAllowed(true, E::Gold, false);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("saving a version failed"));
+    QVERIFY(!e->saveVersion(answer(QStringLiteral("全家"))));
+    QCOMPARE(e->lastSaveError(),
+             QStringLiteral("saved/0315-093000.project：这个名字已被一个文件夹占用"));
+    QVERIFY(!QFile::exists(QStringLiteral("results")));
+    QCOMPARE(e->savedVersions(), QStringList{FACTORY});
+    QVERIFY(e->dirty());
+}
+
+void tst_SavedVersions::aSaveCutByTheDiskLeavesEverythingAsItWas_data()
+{
+    QTest::addColumn<bool>("cutsTheFile"); // else the file fits and the list line is cut
+    QTest::newRow("the limit cuts the saved file") << true;
+    QTest::newRow("the limit cuts the results line") << false;
+}
+
+// A full disk, seen as a file-size limit: the save fails with the reason in words, and nothing
+// listed or stored before changes.
+void tst_SavedVersions::aSaveCutByTheDiskLeavesEverythingAsItWas()
+{
+    QFETCH(bool, cutsTheFile);
+    EngineFolder folder;
+    const auto e = generated(standardRecord());
+    e->setClock([] { return MARCH_15; });
+    QVERIFY(e->saveVersion(answer(QStringLiteral("妈妈"))));
+    // Earlier entries make "results" longer than a version file, so a limit can let the file
+    // through and still cut the line.
+    QByteArray lines = readFile(QStringLiteral("results"));
+    for (int i = 0; i < 10; ++i)
+        lines += QStringLiteral("0101-00000%1 早先的版本\n").arg(i).toUtf8();
+    writeFile(QStringLiteral("results"), lines);
+    const QMap<QString, QByteArray> before = savedFolder();
+    const QStringList listed = e->savedVersions();
+    e->setElementAllowed(true, E::Water, false);
+    e->setClock([] { return MARCH_15.addSecs(1); });
+    const QByteArray file = SavedVersionFile::encode(e->selection(), e->elementMask());
+    QVERIFY(file.size() < lines.size());
+    const rlim_t limit = cutsTheFile ? rlim_t(file.size() / 2) : rlim_t(lines.size() + 5);
+    std::optional<QString> saved;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("saving a version failed"));
+    {
+        FileSizeLimit cut(limit);
+        QVERIFY(cut.isSet());
+        saved = e->saveVersion(answer(QStringLiteral("爸爸")));
+    }
+    QVERIFY(!saved);
+    const QString where = cutsTheFile ? QStringLiteral("saved/0315-093001") : ResultsFile::PATH;
+    QCOMPARE(e->lastSaveError(), where + QStringLiteral("：文件超出了系统允许的大小"));
+    QCOMPARE(e->savedVersions(), listed);
+    QVERIFY(e->dirty());
+    QCOMPARE(readFile(QStringLiteral("results")), lines);
+    QMap<QString, QByteArray> after = savedFolder();
+    if (!cutsTheFile) {
+        // Left behind whole and unlisted, as a failed list line leaves it.
+        QCOMPARE(after.take(QStringLiteral("0315-093001")), file);
+        QVERIFY(after.take(QStringLiteral("0315-093001.project")).size() == 65);
+    }
+    QCOMPARE(after, before);
+    // And the next start lists the earlier entries only, never a cut line.
+    QStringList expected{FACTORY};
+    expected += QString::fromUtf8(lines).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const auto reopened = generated(standardRecord());
+    QCOMPARE(reopened->savedVersions(), expected);
 }
 
 void tst_SavedVersions::loadKeepsTheLibraryAndEmptiesTheHistory()
