@@ -174,27 +174,31 @@ Loaded load(const QString &name)
 QByteArray fingerprint(QChar surname, const CandidateList &names)
 {
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    QByteArray chunk;
-    auto put16 = [&chunk](quint16 value) {
-        chunk.append(char(value >> 8));
-        chunk.append(char(value & 0xff));
+    QByteArray bytes;
+    auto put32 = [&bytes](quint32 value) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            bytes.append(char(value >> shift));
+    };
+    auto putKey = [&](const CharKey &key) {
+        put32(key.character.unicode());
+        put32(quint32(key.strokes));
     };
     // A tag first, so another kind of record can never hash alike.
-    chunk.append("chengxinge candidate list 1\n");
-    put16(surname.unicode());
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        const CandidateInfo info = names.info(i);
-        put16(names.firstChar(i).unicode());
-        chunk.append(char(info.firstStrokes));
-        put16(names.lastChar(i).unicode());
-        chunk.append(char(info.lastStrokes));
-        chunk.append(char(names.elementData()[i]));
-        if (chunk.size() >= 65536) {
-            hash.addData(chunk);
-            chunk.clear();
-        }
+    bytes.append("chengxinge candidate list 1\n");
+    put32(surname.unicode());
+    put32(quint32(names.size()));
+    // The groups fix every name and its place (row-major, in list order), so hashing them is
+    // hashing the list, at a cost of its rows and columns instead of its names.
+    for (const CandidateList::Group &group : names.groups()) {
+        put32(group.rows);
+        put32(group.columns);
+        put32(group.elements);
+        for (quint32 r = 0; r < group.rows; ++r)
+            putKey(names.firstKeys()[names.rowKeys()[group.rowKeys + r]]);
+        for (quint32 c = 0; c < group.columns; ++c)
+            putKey(names.lastKeys()[names.columnKeys()[group.columnKeys + c]]);
     }
-    hash.addData(chunk);
+    hash.addData(bytes);
     return hash.result().toHex();
 }
 
