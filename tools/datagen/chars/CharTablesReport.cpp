@@ -2,6 +2,7 @@
 
 #include "CharTables.h"
 #include "HandLists.h"
+#include "ReferenceFamilies.h"
 
 #include <QMap>
 #include <QSet>
@@ -26,7 +27,7 @@ CharTablesReport::CharTablesReport(const CharTables &tables)
 QString CharTablesReport::text() const
 {
     return inputs() + forms() + dictionaries() + fallbacks() + ranks() + combos() + surnames() +
-           info();
+           info() + families();
 }
 
 QString CharTablesReport::inputs() const
@@ -345,6 +346,18 @@ QString CharTablesReport::info() const
                .arg(explained)
                .arg(longMeanings.isEmpty() ? QStringLiteral("none")
                                            : longMeanings.join(QStringLiteral(", ")));
+    int shownAll = 0, shownDict = 0;
+    for (const QChar c : m_tables.infoCharacters()) {
+        const int n = int(m_tables.words().words(c).size());
+        shownAll += n;
+        if (inDictionaries.contains(c))
+            shownDict += n;
+    }
+    out += QStringLiteral("common words shown: %1 in all records, %2 beside the %3 dictionary "
+                          "characters\n")
+               .arg(shownAll)
+               .arg(shownDict)
+               .arg(inDictionaries.size());
     out += QStringLiteral("dictionary characters without a common word (%1): %2\n")
                .arg(dictNoWords.size())
                .arg(dictNoWords.join(QLatin1Char(' ')));
@@ -370,5 +383,31 @@ QString CharTablesReport::info() const
                .arg(HandLists::blockedWords().size())
                .arg(categories.join(QStringLiteral(", ")))
                .arg(HandLists::keptWords().size());
+    return out;
+}
+
+QString CharTablesReport::families() const
+{
+    QString out = QStringLiteral("\n== reference families (candidates; the first-character page "
+                                 "in page order, first 30 keys)\n");
+    for (const ReferenceFamilies::Family &f : ReferenceFamilies::all()) {
+        const ReferenceFamilies::Page page = ReferenceFamilies::page(m_tables, f);
+        out += QStringLiteral("%1 %2 %3-%4-%5 %6h, 喜%7: ")
+                   .arg(QChar(f.surname))
+                   .arg(QLatin1String(f.sex == 0 ? "girl" : "boy"))
+                   .arg(f.year)
+                   .arg(f.month, 2, 10, QLatin1Char('0'))
+                   .arg(f.day, 2, 10, QLatin1Char('0'))
+                   .arg(f.hour)
+                   .arg(Elements::chinese(page.element));
+        if (!page.known) {
+            out += QStringLiteral("the surname has no stroke-combination row\n");
+            continue;
+        }
+        out += QStringLiteral("%1 candidates, %2 first keys: %3\n")
+                   .arg(page.candidates)
+                   .arg(page.keys.size())
+                   .arg(page.keys.mid(0, 30).join(QString()));
+    }
     return out;
 }

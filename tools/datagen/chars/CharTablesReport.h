@@ -19,6 +19,7 @@ private:
     QString combos() const;
     QString surnames() const;
     QString info() const;
+    QString families() const;
 
     const CharTables &m_tables;
 };
