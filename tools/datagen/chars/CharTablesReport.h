@@ -14,6 +14,7 @@ private:
     QString inputs() const;
     QString forms() const;
     QString dictionaries() const;
+    QString kept() const;
     QString fallbacks() const;
     QString ranks() const;
     QString combos() const;
