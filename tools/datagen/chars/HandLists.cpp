@@ -136,6 +136,8 @@ constexpr auto excluded = std::to_array<Exclusion>({
     {U'警', C::NotAName, S::Both, "to warn; the police (警察)"},
     {U'财', C::NotAName, S::Both, "money, wealth: a name that asks for riches"},
     {U'人', C::NotAName, S::Girls, "person, the plainest noun; in girls' names only a filler"},
+    {U'日', C::NotAName, S::Girls, "the sun, a day: for a girl the plain word for a day"},
+    {U'乃', C::NotAName, S::Both, "thus, to be: a classical copula with no sense of its own"},
     {U'傲', C::BadMeaning, S::Both, "proud, arrogant (傲慢)"},
     {U'鲁', C::BadMeaning, S::Both, "crude, rash (粗鲁, 鲁莽); otherwise a province and a surname"},
     {U'萧', C::BadMeaning, S::Both, "bleak, desolate (萧条, 萧瑟); otherwise a surname"},
