@@ -1,6 +1,7 @@
 // The committed tables are what the generator computes from the inputs, and the computed tables
 // keep out what a parent should not meet.
 #include "CharTables.h"
+#include "HandLists.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -18,8 +19,10 @@ private slots:
     void explanationStart();
     void commonWords_data();
     void commonWords();
+    void everyWordAsShown();
     void dictionaries_data();
     void dictionaries();
+    void dictionarySizes();
     void surnames_data();
     void surnames();
 
@@ -86,6 +89,15 @@ void tst_CharTables::explanationStart_data()
     // The override list.
     row("长 in names", "长", "长：cháng，");
     row("曾 the surname", "曾", "曾：zēng，");
+    row("昳 in names", "昳", "昳：yì，");
+    row("偲 as parents read it", "偲", "偲：sī，");
+    row("朝 morning", "朝", "朝：zhāo，");
+    // The element follows the reading shown, not kMandarin's first.
+    row("靓 liàng", "靓", "靓：liàng，康熙笔画15，五行属火。");
+    row("翟 zhái", "翟", "翟：zhái，康熙笔画14，五行属金。");
+    row("单 shàn", "单", "单：shàn，康熙笔画12，五行属金。");
+    row("区 ōu", "区", "区：ōu，康熙笔画11，五行属土。");
+    row("乜 niè", "乜", "乜：niè，康熙笔画2，五行属火。");
 }
 
 void tst_CharTables::explanationStart()
@@ -127,6 +139,22 @@ void tst_CharTables::commonWords_data()
     row("杨", "杨树", true);
     row("冠", "冠军", true);
     row("美", "美好", true);
+    // Only words that read the character as it is shown.
+    row("少", "多少", false);
+    row("少", "减少", false);
+    row("少", "少年", true);
+    row("斗", "战斗", false);
+    row("朝", "王朝", false);
+    row("朝", "朝气", true);
+    row("长", "增长", false);
+    row("长", "市长", false);
+    row("长", "局长", false); // the word readings have it wrong: blocked
+    row("长", "长期", true);
+    row("率", "效率", false);
+    row("率", "率领", true);
+    // Only words a parent knows, and none unkind.
+    row("鲁", "宋斤鲁削", false);
+    row("豫", "犹豫不决", false);
 }
 
 void tst_CharTables::commonWords()
@@ -136,10 +164,53 @@ void tst_CharTables::commonWords()
     QFETCH(bool, shown);
     const QString text = m_tables->explanation(character[0]);
     const qsizetype at = text.indexOf(QStringLiteral("常见词："));
+    // With no word left the sentence is left out.
+    if (at < 0 && !shown)
+        return;
     QVERIFY2(at > 0, qPrintable(text));
     const QStringList words =
         text.mid(at + 4).chopped(1).split(QStringLiteral("、"), Qt::SkipEmptyParts);
     QVERIFY2(words.contains(word) == shown, qPrintable(text));
+}
+
+void tst_CharTables::everyWordAsShown()
+{
+    // Read apart from the generator: jieba's frequencies and the blocked list.
+    QFile jieba(QStringLiteral("/usr/lib/python3/dist-packages/jieba/dict.txt"));
+    QVERIFY(jieba.open(QIODevice::ReadOnly));
+    QHash<QString, qint64> frequency;
+    for (const QByteArray &line : jieba.readAll().split('\n')) {
+        const QList<QByteArray> f = line.split(' ');
+        if (f.size() >= 2) {
+            qint64 &n = frequency[QString::fromUtf8(f[0])];
+            n = std::max(n, f[1].toLongLong());
+        }
+    }
+    QSet<QString> blocked;
+    for (const BlockedWord &w : HandLists::blockedWords())
+        blocked.insert(QString::fromUtf8(w.word));
+    const std::optional<WordReadings> readings =
+        WordReadings::read(CharTablesInputs::defaults(QStringLiteral(CX_SHARED_DATA)).wordReadings);
+    QVERIFY(readings);
+    int words = 0;
+    for (const QChar c : m_tables->infoCharacters()) {
+        const QString text = m_tables->explanation(c);
+        const qsizetype at = text.indexOf(QStringLiteral("常见词："));
+        if (at < 0)
+            continue;
+        // The reading the explanation shows, between the first "：" and "，".
+        const QString reading =
+            text.section(QStringLiteral("："), 1).section(QStringLiteral("，"), 0, 0);
+        for (const QString &w :
+             text.mid(at + 4).chopped(1).split(QStringLiteral("、"), Qt::SkipEmptyParts)) {
+            ++words;
+            const QString where = QStringLiteral("%1 %2 %3").arg(c).arg(reading, w);
+            QVERIFY2(frequency.value(w) >= 20, qPrintable(where));
+            QVERIFY2(!blocked.contains(w), qPrintable(where));
+            QVERIFY2(readings->readsAs(w, c, reading), qPrintable(where));
+        }
+    }
+    QVERIFY(words > 10000);
 }
 
 void tst_CharTables::dictionaries_data()
@@ -161,6 +232,19 @@ void tst_CharTables::dictionaries_data()
     row("四 is excluded", "四", false, false);
     row("操 is excluded", "操", false, false);
     row("文 is for both", "文", true, true);
+    // Five uses, the lean at three times, the kept list, and the second reading whole.
+    row("泽 leans to the boys", "泽", false, true);
+    row("哲 leans to the boys", "哲", false, true);
+    row("轩 leans to the boys", "轩", false, true);
+    row("博 leans to the boys", "博", false, true);
+    row("芙 is kept for girls", "芙", true, false);
+    row("岑 is kept for boys against its lean", "岑", true, true);
+    row("璋 is a son's by meaning", "璋", false, true);
+    row("珈 is a woman's hair jewel", "珈", false, false);
+    row("在 is no name character", "在", false, false);
+    row("再 is no name character", "再", false, false);
+    row("问 is no name character", "问", false, false);
+    row("淋 calls up a disease", "淋", false, false);
 }
 
 void tst_CharTables::dictionaries()
@@ -179,6 +263,14 @@ void tst_CharTables::dictionaries()
     }
 }
 
+void tst_CharTables::dictionarySizes()
+{
+    QVERIFY2(m_tables->dictionary(0).size() >= 450,
+             qPrintable(QString::number(m_tables->dictionary(0).size())));
+    QVERIFY2(m_tables->dictionary(1).size() >= 600,
+             qPrintable(QString::number(m_tables->dictionary(1).size())));
+}
+
 void tst_CharTables::surnames_data()
 {
     QTest::addColumn<QString>("character");
@@ -195,6 +287,14 @@ void tst_CharTables::surnames_data()
     row("懂 is a slip for 董", "懂", false);
     row("董", "董", true);
     row("王", "王", true);
+    // Near-forms and same-sound neighbours of common surnames at the list's tail.
+    row("沉 is a slip for 沈", "沉", false);
+    row("沈", "沈", true);
+    row("粱 is a slip for 梁", "粱", false);
+    row("梁", "梁", true);
+    row("闰 is a slip for 闫", "闰", false);
+    row("闫", "闫", true);
+    row("薜 may be a real rare surname: kept", "薜", true);
 }
 
 void tst_CharTables::surnames()

@@ -1,8 +1,10 @@
-// How `datagen chars` writes: a pipe among its output files is written through, not replaced.
+// How `datagen chars` writes: a pipe among its output files is written through, not replaced;
+// a missing input is named and nothing is written.
 #include "TestSupport.h"
 
 #include "CharTables.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -16,6 +18,7 @@ private slots:
     void fifoReaderGone();
     void reportReaderGone();
     void unwritableFolder();
+    void missingWordReadings();
 
 private:
     ToolResult chars(const QStringList &options, const Fixture::ToolRun &how = {});
@@ -84,6 +87,17 @@ void tst_CharsCommand::unwritableFolder()
     QCOMPARE(QString::fromUtf8(r.err),
              QStringLiteral("datagen chars: cannot write %1/a.txt: Not a directory\n").arg(file));
     QCOMPARE(Fixture::readFile(file), QByteArray("kept"));
+}
+
+void tst_CharsCommand::missingWordReadings()
+{
+    const QString path = m_dir->filePath(QStringLiteral("word_pinyin.tsv"));
+    const ToolResult r = chars({QStringLiteral("--word-readings"), path, QStringLiteral("--out"),
+                                m_dir->filePath(QStringLiteral("out"))});
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(QString::fromUtf8(r.err),
+             QStringLiteral("datagen chars: missing input: the word readings %1\n").arg(path));
+    QVERIFY(!QFileInfo::exists(m_dir->filePath(QStringLiteral("out"))));
 }
 
 QTEST_GUILESS_MAIN(tst_CharsCommand)

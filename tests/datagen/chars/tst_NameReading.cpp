@@ -11,6 +11,10 @@ private slots:
     void toned_data();
     void toned();
     void overrideFirst();
+    void tonedReadings_data();
+    void tonedReadings();
+    void decidedForNames_data();
+    void decidedForNames();
 };
 
 void tst_NameReading::fromUnihan_data()
@@ -103,6 +107,76 @@ void tst_NameReading::overrideFirst()
     QCOMPARE(c.reading, QStringLiteral("zēng"));
     QCOMPARE(int(c.source), int(NameReading::Source::Override));
     QCOMPARE(NameReading::choose(U'子', nullptr).reading, QString());
+}
+
+void tst_NameReading::tonedReadings_data()
+{
+    QTest::addColumn<QByteArray>("lines");
+    QTest::addColumn<QStringList>("readings");
+    // The real Unihan 15 lines of these characters.
+    QTest::newRow("昳: kXHC1983 adds the reading of names")
+        << QByteArray("U+6633\tkMandarin\tdié\nU+6633\tkTGHZ2013\t076.040:dié\n"
+                      "U+6633\tkXHC1983\t0251.160:dié 1371.010:yì\n")
+        << QStringList{QStringLiteral("dié"), QStringLiteral("yì")};
+    QTest::newRow("长: two kTGHZ2013 readings")
+        << QByteArray("U+957F\tkMandarin\tzhǎng\nU+957F\tkTGHZ2013\t038.110:cháng 466.110:zhǎng\n")
+        << QStringList{QStringLiteral("cháng"), QStringLiteral("zhǎng")};
+    QTest::newRow("地: the neutral de does not count")
+        << QByteArray("U+5730\tkMandarin\tde dì\nU+5730\tkTGHZ2013\t069.070:de 072.060:dì\n")
+        << QStringList{QStringLiteral("dì")};
+    QTest::newRow("丑: one reading at two places")
+        << QByteArray("U+4E11\tkMandarin\tchǒu\nU+4E11\tkTGHZ2013\t049.010,049.020:chǒu\n")
+        << QStringList{QStringLiteral("chǒu")};
+    QTest::newRow("only kMandarin")
+        << QByteArray("U+3400\tkMandarin\tqiū\n") << QStringList{QStringLiteral("qiū")};
+}
+
+void tst_NameReading::tonedReadings()
+{
+    QFETCH(QByteArray, lines);
+    QFETCH(QStringList, readings);
+    UnihanTable table;
+    table.addLines(lines);
+    QCOMPARE(table.entries().size(), 1);
+    QCOMPARE(NameReading::tonedReadings(table.entries().cbegin().value()), readings);
+}
+
+void tst_NameReading::decidedForNames_data()
+{
+    QTest::addColumn<QByteArray>("lines");
+    QTest::addColumn<QString>("rule");
+    QTest::addColumn<QString>("decided");
+    // Characters of several readings whose rule reading is not the reading of names.
+    QTest::newRow("昳 yì, not dié")
+        << QByteArray("U+6633\tkMandarin\tdié\nU+6633\tkTGHZ2013\t076.040:dié\n"
+                      "U+6633\tkXHC1983\t0251.160:dié 1371.010:yì\n")
+        << QStringLiteral("dié") << QStringLiteral("yì");
+    QTest::newRow("偲 sī, not cāi")
+        << QByteArray("U+5072\tkMandarin\tcāi\nU+5072\tkTGHZ2013\t030.030:cāi\n"
+                      "U+5072\tkXHC1983\t0098.060:cāi 1085.030:sī\n")
+        << QStringLiteral("cāi") << QStringLiteral("sī");
+    QTest::newRow("少 shào, not shǎo")
+        << QByteArray(
+               "U+5C11\tkHanyuPinlu\tshǎo(1187) shao(362) shào(323)\nU+5C11\tkMandarin\tshǎo\n"
+               "U+5C11\tkTGHZ2013\t327.180:shǎo 328.010:shào\n")
+        << QStringLiteral("shǎo") << QStringLiteral("shào");
+    QTest::newRow("娜 nà, as parents read it, not nuó")
+        << QByteArray("U+5A1C\tkMandarin\tnà\nU+5A1C\tkTGHZ2013\t260.140:nà 271.060:nuó\n")
+        << QStringLiteral("nà") << QStringLiteral("nà");
+}
+
+void tst_NameReading::decidedForNames()
+{
+    QFETCH(QByteArray, lines);
+    QFETCH(QString, rule);
+    QFETCH(QString, decided);
+    UnihanTable table;
+    table.addLines(lines);
+    const auto it = table.entries().cbegin();
+    QCOMPARE(NameReading::fromUnihan(it.value()).reading, rule);
+    const NameReading::Choice c = NameReading::choose(it.key(), &it.value());
+    QCOMPARE(c.reading, decided);
+    QCOMPARE(int(c.source), int(NameReading::Source::Override));
 }
 
 QTEST_GUILESS_MAIN(tst_NameReading)

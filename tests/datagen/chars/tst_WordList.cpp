@@ -22,6 +22,39 @@ QSet<QChar> standardOf(const QString &text)
 const QString fixtureWords = QStringLiteral(
     "阳台长江北大毓婷花园李白梅毒万紫千红一劳永逸王小明阳光頔好五个字的词大明楼房明月明天"
     "不来梅花自怨艾水杨酸树因");
+
+// The readings of the fixture's words that may be shown.
+WordReadings fixtureReadings()
+{
+    WordReadings r;
+    for (const auto &[word, reading] :
+         {std::pair{"阳台", "yáng tái"}, std::pair{"梅花", "méi huā"},
+          std::pair{"杨树", "yáng shù"}, std::pair{"万紫千红", "wàn zǐ qiān hóng"},
+          std::pair{"一劳永逸", "yì láo yǒng yì"}, std::pair{"阳光", "yáng guāng"},
+          std::pair{"明天", "míng tiān"}, std::pair{"大明", "dà míng"},
+          std::pair{"明月", "míng yuè"}, std::pair{"楼房", "lóu fáng"},
+          std::pair{"明明", "míng míng"}})
+        r.add(QString::fromUtf8(word), QString::fromUtf8(reading));
+    return r;
+}
+
+// Every character reads as in the fixture's words.
+QString fixtureReading(QChar c)
+{
+    static const QHash<QChar, QString> readings = {
+        {u'阳', QStringLiteral("yáng")},  {u'台', QStringLiteral("tái")},
+        {u'梅', QStringLiteral("méi")},   {u'花', QStringLiteral("huā")},
+        {u'杨', QStringLiteral("yáng")},  {u'树', QStringLiteral("shù")},
+        {u'光', QStringLiteral("guāng")}, {u'明', QStringLiteral("míng")},
+        {u'天', QStringLiteral("tiān")},  {u'大', QStringLiteral("dà")},
+        {u'月', QStringLiteral("yuè")},   {u'楼', QStringLiteral("lóu")},
+        {u'房', QStringLiteral("fáng")},  {u'万', QStringLiteral("wàn")},
+        {u'紫', QStringLiteral("zǐ")},    {u'千', QStringLiteral("qiān")},
+        {u'红', QStringLiteral("hóng")},  {u'一', QStringLiteral("yī")},
+        {u'劳', QStringLiteral("láo")},   {u'永', QStringLiteral("yǒng")},
+        {u'逸', QStringLiteral("yì")}};
+    return readings.value(c);
+}
 } // namespace
 
 class tst_WordList : public QObject {
@@ -30,6 +63,9 @@ private slots:
     void judge_data();
     void judge();
     void wordsByFrequency();
+    void wordReading_data();
+    void wordReading();
+    void readReadings();
     void loadLists();
     void loadListsMissing();
     void handListsAgree();
@@ -40,7 +76,7 @@ private:
 
 WordList tst_WordList::fixture()
 {
-    WordList w(standardOf(fixtureWords));
+    WordList w(standardOf(fixtureWords), fixtureReadings(), fixtureReading);
     w.addListWord(WordList::List::Places, QStringLiteral("花园"));
     w.addListWord(WordList::List::Figures, QStringLiteral("李白"));
     w.addListWord(WordList::List::Idioms, QStringLiteral("一劳永逸"));
@@ -52,10 +88,13 @@ void tst_WordList::judge_data()
 {
     QTest::addColumn<QString>("word");
     QTest::addColumn<QString>("tag");
+    QTest::addColumn<qint64>("frequency");
     QTest::addColumn<int>("verdict");
     using V = WordList::Verdict;
-    const auto row = [](const char *name, const char *word, const char *tag, V v) {
-        QTest::newRow(name) << QString::fromUtf8(word) << QString::fromUtf8(tag) << int(v);
+    const auto row = [](const char *name, const char *word, const char *tag, V v,
+                        qint64 frequency = 100) {
+        QTest::newRow(name) << QString::fromUtf8(word) << QString::fromUtf8(tag) << frequency
+                            << int(v);
     };
     row("ordinary noun", "阳台", "n", V::Shown);
     row("place name tag", "长江", "ns", V::ProperName);
@@ -81,30 +120,118 @@ void tst_WordList::judge_data()
     row("one character", "好", "a", V::Shape);
     row("five characters", "五个字的词", "n", V::Shape);
     row("not Han", "A好", "n", V::Shape);
+    // Words a parent knows: at least 20 in jieba's count, and read in the word readings.
+    row("frequency 20 is enough", "梅花", "n", V::Shown, 20);
+    row("frequency 19 is rare", "梅花", "n", V::Rare, 19);
+    row("rare and on the kept list", "阳光", "nr", V::Rare, 3);
+    row("blocked before rare", "梅毒", "n", V::Blocked, 3);
+    row("a proper name before rare", "长江", "ns", V::ProperName, 3);
+    row("not in the word readings", "楼台", "n", V::Unread);
 }
 
 void tst_WordList::judge()
 {
     QFETCH(QString, word);
     QFETCH(QString, tag);
+    QFETCH(qint64, frequency);
     QFETCH(int, verdict);
-    QCOMPARE(int(fixture().judge(word, tag)), verdict);
+    QCOMPARE(int(fixture().judge(word, tag, frequency)), verdict);
 }
 
 void tst_WordList::wordsByFrequency()
 {
     WordList w = fixture();
     for (const char *line : {"明天 50 t", "大明 900 ns", "明月 50 n", "楼房 70 n", "明天 40 t",
-                             "阳光 3451 nr", "明明 20 d", "broken line", "明 5"})
+                             "阳光 3451 nr", "明明 20 d", "明楼 19 n", "broken line", "明 5"})
         w.addLine(QString::fromUtf8(line));
     w.finish();
-    // Equal frequencies by the word; a word listed twice shows once; proper names left out.
+    // Equal frequencies by the word; a word listed twice shows once; proper names and rare
+    // words left out.
     QCOMPARE(w.words(u'明'),
              (QStringList{QStringLiteral("明天"), QStringLiteral("明月"), QStringLiteral("明明")}));
     QCOMPARE(w.words(u'明', 2), (QStringList{QStringLiteral("明天"), QStringLiteral("明月")}));
     QCOMPARE(w.words(u'阳'), QStringList{QStringLiteral("阳光")});
     QCOMPARE(w.leftOut(WordList::Verdict::ProperName), 1);
+    QCOMPARE(w.leftOut(WordList::Verdict::Rare), 1);
     QCOMPARE(w.keptDespiteTag(), 1);
+}
+
+void tst_WordList::wordReading_data()
+{
+    QTest::addColumn<QString>("character");
+    QTest::addColumn<QString>("reading"); // the character's shown reading
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("syllables"); // empty: the word readings lack the word
+    QTest::addColumn<bool>("shown");
+    const auto row = [](const char *c, const char *reading, const char *word, const char *syllables,
+                        bool shown) {
+        QTest::addRow("%s %s %s", c, word, *syllables ? syllables : "(not read)")
+            << QString::fromUtf8(c) << QString::fromUtf8(reading) << QString::fromUtf8(word)
+            << QString::fromUtf8(syllables) << shown;
+    };
+    row("少", "shào", "多少", "duō shǎo", false);
+    row("少", "shào", "少年", "shào nián", true);
+    row("朝", "zhāo", "王朝", "wáng cháo", false);
+    row("朝", "zhāo", "朝霞", "zhāo xiá", true);
+    // A toneless syllable is the neutral tone of the same syllable, not any other.
+    row("分", "fēn", "部分", "bù fen", true);
+    row("地", "dì", "慢慢地", "màn màn de", false);
+    // 一 and 不 change their tone before the next syllable.
+    row("一", "yī", "一样", "yí yàng", true);
+    row("一", "yī", "一起", "yì qǐ", true);
+    row("不", "bù", "不是", "bú shì", true);
+    row("一", "yī", "统一", "tǒng yī", true);
+    row("衣", "yī", "衣服", "yì fu", false); // only 一 and 不 lose their tone
+    // Every place of a repeated character reads as shown.
+    row("长", "cháng", "长长", "cháng cháng", true);
+    row("长", "cháng", "长长", "cháng zhǎng", false);
+    row("绿", "lǜ", "绿色", "lǜ sè", true);
+    row("朝", "zhāo", "朝阳", "", false);
+    row("朝", "", "朝霞", "zhāo xiá", false); // no shown reading: no word
+}
+
+void tst_WordList::wordReading()
+{
+    QFETCH(QString, character);
+    QFETCH(QString, reading);
+    QFETCH(QString, word);
+    QFETCH(QString, syllables);
+    QFETCH(bool, shown);
+    WordReadings readings;
+    if (!syllables.isEmpty())
+        QVERIFY(readings.add(word, syllables));
+    const QChar c = character[0];
+    // The word's other characters read as the word reads them.
+    const QStringList parts = syllables.split(QLatin1Char(' '));
+    WordList w(standardOf(word), readings, [&](QChar asked) {
+        return asked == c ? reading : parts.value(word.indexOf(asked));
+    });
+    w.addLine(word + QStringLiteral(" 100 n"));
+    w.finish();
+    QCOMPARE(w.words(c).contains(word), shown);
+    const bool unread = syllables.isEmpty();
+    QCOMPARE(w.leftOut(WordList::Verdict::Unread), unread ? 1 : 0);
+    QCOMPARE(w.leftOut(WordList::Verdict::OtherReading), !unread && !shown ? 1 : 0);
+}
+
+void tst_WordList::readReadings()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("word_pinyin.tsv"));
+    // A CR line end, a line whose syllables do not match its characters, a line without a tab.
+    Fixture::writeFile(path, QByteArray("多少\tduō shǎo\n少年\tshào nián\r\n长长\tcháng\n"
+                                        "没有制表符\n\n"));
+    QString error;
+    const std::optional<WordReadings> r = WordReadings::read(path, &error);
+    QVERIFY2(r, qPrintable(error));
+    QCOMPARE(r->size(), 2);
+    QCOMPARE(r->malformed(), 2);
+    QCOMPARE(r->syllables(QStringLiteral("少年")),
+             (QStringList{QStringLiteral("shào"), QStringLiteral("nián")}));
+    QVERIFY(!r->syllables(QStringLiteral("长长")));
+    QVERIFY(!WordReadings::read(dir.filePath(QStringLiteral("missing.tsv")), &error));
+    QVERIFY2(error.contains(QStringLiteral("missing.tsv")), qPrintable(error));
 }
 
 void tst_WordList::loadLists()
@@ -120,18 +247,16 @@ void tst_WordList::loadLists()
                        QByteArray("一劳永逸 \t 12\n"));
     Fixture::writeFile(dir.filePath(QStringLiteral("THUOCL_poem.txt")),
                        QByteArray("万紫千红\t3\n\n"));
-    WordList w(standardOf(fixtureWords));
+    WordList w(standardOf(fixtureWords), fixtureReadings(), fixtureReading);
     QVERIFY2(w.loadLists(dir.path()), qPrintable(w.error()));
-    QCOMPARE(int(w.judge(QStringLiteral("花园"), QStringLiteral("n"))),
-             int(WordList::Verdict::Place));
-    QCOMPARE(int(w.judge(QStringLiteral("楼房"), QStringLiteral("n"))),
-             int(WordList::Verdict::Place));
-    QCOMPARE(int(w.judge(QStringLiteral("李白"), QStringLiteral("nr"))),
-             int(WordList::Verdict::Figure));
-    QCOMPARE(int(w.judge(QStringLiteral("一劳永逸"), QStringLiteral("nr"))),
-             int(WordList::Verdict::Shown));
-    QCOMPARE(int(w.judge(QStringLiteral("万紫千红"), QStringLiteral("nr"))),
-             int(WordList::Verdict::Shown));
+    const auto judged = [&w](const char *word, const char *tag) {
+        return int(w.judge(QString::fromUtf8(word), QString::fromUtf8(tag), 100));
+    };
+    QCOMPARE(judged("花园", "n"), int(WordList::Verdict::Place));
+    QCOMPARE(judged("楼房", "n"), int(WordList::Verdict::Place));
+    QCOMPARE(judged("李白", "nr"), int(WordList::Verdict::Figure));
+    QCOMPARE(judged("一劳永逸", "nr"), int(WordList::Verdict::Shown));
+    QCOMPARE(judged("万紫千红", "nr"), int(WordList::Verdict::Shown));
 }
 
 void tst_WordList::loadListsMissing()

@@ -18,6 +18,7 @@ CharTablesInputs CharTablesInputs::defaults(const QString &sharedData, const QSt
     in.corpusFolder = sharedData + QStringLiteral("/names-cyy");
     in.surnameFile = sharedData + QStringLiteral("/surnames-wainshine/family_names_1k.tsv");
     in.thuoclFolder = sharedData + QStringLiteral("/thuocl");
+    in.wordReadings = sharedData + QStringLiteral("/word-readings/word_pinyin.tsv");
     in.openccConfig = QStringLiteral("s2t.json");
     in.meaningsFile =
         (sourceFolder.isEmpty() ? QStringLiteral(CX_CHARS_SOURCE_DIR) : sourceFolder) +
@@ -38,6 +39,8 @@ QString CharTablesInputs::missing() const
         return QStringLiteral("the surname list %1").arg(surnameFile);
     if (!QFileInfo::exists(thuoclFolder + QStringLiteral("/THUOCL_diming.txt")))
         return QStringLiteral("the THUOCL lists in %1").arg(thuoclFolder);
+    if (!QFileInfo::exists(wordReadings))
+        return QStringLiteral("the word readings %1").arg(wordReadings);
     if (!QFileInfo::exists(meaningsFile))
         return QStringLiteral("the meanings %1").arg(meaningsFile);
     // A bare configuration name is looked up in OpenCC's data folder.
@@ -75,14 +78,20 @@ bool CharTables::build()
         if (it.value().tgh && it.key() <= 0xFFFF)
             m_standard.insert(QChar(char16_t(it.key())));
     }
-    m_words = WordList(m_standard);
+    m_strokes = std::make_unique<KangxiStrokes>(m_unihan);
+    std::optional<WordReadings> readings = WordReadings::read(m_inputs.wordReadings, &m_error);
+    if (!readings)
+        return false;
+    m_wordReadings = readings->size();
+    m_wordReadingsMalformed = readings->malformed();
+    m_words = WordList(m_standard, std::move(*readings),
+                       [this](QChar c) { return facts(c).nameReading.reading; });
     if (!m_words.loadLists(m_inputs.thuoclFolder) || !m_words.load(m_inputs.jiebaDictionary)) {
         m_error = m_words.error();
         return false;
     }
     if (!loadMeanings())
         return false;
-    m_strokes = std::make_unique<KangxiStrokes>(m_unihan);
     buildDictionaries();
     QStringList unexplained;
     for (int sex = 0; sex < 2; ++sex) {
@@ -95,6 +104,14 @@ bool CharTables::build()
         m_error = QStringLiteral("%1 dictionary characters have no meaning in %2: %3")
                       .arg(unexplained.size())
                       .arg(m_inputs.meaningsFile, unexplained.join(QLatin1Char(' ')));
+        return false;
+    }
+    const QStringList undecided = undecidedReadings();
+    if (!undecided.isEmpty()) {
+        m_error = QStringLiteral("%1 dictionary characters have several readings and no reading "
+                                 "decision in HandLists.cpp: %2")
+                      .arg(undecided.size())
+                      .arg(undecided.join(QLatin1Char(' ')));
         return false;
     }
     for (int sex = 0; sex < 2; ++sex)
@@ -114,19 +131,21 @@ const CharFacts &CharTables::facts(QChar c) const
     const char32_t code = c.unicode();
     const UnihanEntry *own = m_unihan.find(code);
     if (own) {
-        f.reading = own->mandarin;
+        f.mandarin = own->mandarin;
         f.tgh = own->tgh;
     }
     f.nameReading = NameReading::choose(code, own);
     f.countedForm = m_forms.countedForm(code, &f.formSource);
     if (const UnihanEntry *counted = m_unihan.find(f.countedForm)) {
-        if (f.reading.isEmpty())
-            f.reading = counted->mandarin;
+        if (f.mandarin.isEmpty())
+            f.mandarin = counted->mandarin;
         if (f.nameReading.reading.isEmpty())
             f.nameReading = NameReading::fromUnihan(*counted);
     }
     f.strokes = m_strokes->count(code, f.countedForm);
-    f.element = ElementRule::choose(f.strokes.radical, f.reading);
+    // Only a character with none but neutral readings shows none; kMandarin's still decides.
+    f.element = ElementRule::choose(
+        f.strokes.radical, f.nameReading.reading.isEmpty() ? f.mandarin : f.nameReading.reading);
     return m_facts.insert(c, f).value();
 }
 
@@ -171,10 +190,13 @@ void CharTables::buildDictionaries()
         fig.candidates = int(all.size());
         for (auto it = all.cbegin(); it != all.cend(); ++it) {
             const QChar c = it.key();
-            const DictionaryRules::Verdict verdict = rules.judge(c, sex);
+            DictionaryRules::Verdict keptFrom;
+            const DictionaryRules::Verdict verdict = rules.judge(c, sex, &keptFrom);
             const CharFacts &f = facts(c);
             if (verdict == DictionaryRules::Verdict::FewUses) {
                 ++fig.belowThreshold;
+                if (it.value() >= formerMinUses)
+                    m_leftOut[sex].append({c, verdict, it.value()});
             } else if (verdict == DictionaryRules::Verdict::NotStandard) {
                 ++fig.notTgh;
             } else if (verdict != DictionaryRules::Verdict::In) {
@@ -185,6 +207,8 @@ void CharTables::buildDictionaries()
                 ++fig.noElement;
             } else {
                 dict.append({c, it.value()});
+                if (keptFrom != DictionaryRules::Verdict::In)
+                    m_keptIn[sex].append({c, keptFrom, it.value()});
             }
         }
         std::sort(dict.begin(), dict.end(), [this](const DictEntry &a, const DictEntry &b) {
@@ -197,12 +221,13 @@ void CharTables::buildDictionaries()
             return a.character < b.character;
         });
         m_maxStrokes[sex] = dict.isEmpty() ? 0 : facts(dict.last().character).strokes.strokes;
-        std::sort(m_leftOut[sex].begin(), m_leftOut[sex].end(),
-                  [](const LeftOut &a, const LeftOut &b) {
-                      if (a.verdict != b.verdict)
-                          return a.verdict < b.verdict;
-                      return a.count != b.count ? a.count > b.count : a.character < b.character;
-                  });
+        const auto byRule = [](const LeftOut &a, const LeftOut &b) {
+            if (a.verdict != b.verdict)
+                return a.verdict < b.verdict;
+            return a.count != b.count ? a.count > b.count : a.character < b.character;
+        };
+        std::sort(m_leftOut[sex].begin(), m_leftOut[sex].end(), byRule);
+        std::sort(m_keptIn[sex].begin(), m_keptIn[sex].end(), byRule);
     }
 }
 
@@ -300,10 +325,29 @@ QString CharTables::explanation(QChar c) const
     return text;
 }
 
+QStringList CharTables::undecidedReadings() const
+{
+    QStringList out;
+    for (int sex = 0; sex < 2; ++sex) {
+        for (const DictEntry &e : m_dictionary[sex]) {
+            if (facts(e.character).nameReading.source != NameReading::Source::Override &&
+                tonedReadings(e.character).size() > 1 && !out.contains(e.character))
+                out.append(e.character);
+        }
+    }
+    return out;
+}
+
 QString CharTables::ruleReading(QChar c) const
 {
     const UnihanEntry *e = m_unihan.find(c.unicode());
     return e ? NameReading::fromUnihan(*e).reading : QString();
+}
+
+QStringList CharTables::tonedReadings(QChar c) const
+{
+    const UnihanEntry *e = m_unihan.find(c.unicode());
+    return e ? NameReading::tonedReadings(*e) : QStringList();
 }
 
 std::array<int, 4> CharTables::ranks(QChar c) const

@@ -31,9 +31,11 @@ struct CharTablesInputs {
     QString thuoclFolder;
     QString openccConfig;
     QString meaningsFile; // hand-written, committed beside the tables
+    QString wordReadings; // each jieba word's reading in context
 
-    // The Debian locations, the corpus, surname list and THUOCL lists under the shared data
-    // folder, the meanings in the source tree (by default the one this tool was built from).
+    // The Debian locations, the corpus, surname list, THUOCL lists and word readings under the
+    // shared data folder, the meanings in the source tree (by default the one this tool was built
+    // from).
     static CharTablesInputs defaults(const QString &sharedData,
                                      const QString &sourceFolder = QString());
     // The first input that is not there, described; empty when all are.
@@ -46,8 +48,8 @@ struct CharFacts {
     TraditionalForms::Source formSource = TraditionalForms::Source::Unchanged;
     KangxiStrokes::Count strokes;
     ElementRule::Choice element;
-    QString reading; // first kMandarin reading (decides the element), empty when Unihan has none
-    NameReading::Choice nameReading; // the reading the explanation shows
+    QString mandarin; // first kMandarin reading, empty when Unihan has none (for the report)
+    NameReading::Choice nameReading; // the reading the explanation shows; decides the element
     bool tgh = false;
 };
 
@@ -68,12 +70,14 @@ public:
         int noElement = 0;
     };
 
-    // A character of enough evidence that a dictionary rule left out.
+    // A character that a dictionary rule left out (those with too few uses: only with at least
+    // the former floor of 3), or that the kept list brought in against a rule.
     struct LeftOut {
         QChar character;
         DictionaryRules::Verdict verdict;
         int count = 0; // uses in the given names of the dictionary's sex
     };
+    static constexpr int formerMinUses = 3;
 
     struct RankedChar {
         QChar character;
@@ -104,6 +108,8 @@ public:
     const DictionaryFigures &dictionaryFigures(int sex) const { return m_dictFigures[sex]; }
     // By rule, then descending count, then code.
     const QList<LeftOut> &leftOut(int sex) const { return m_leftOut[sex]; }
+    // The characters in only by the kept list, with the rule it answered for; same order.
+    const QList<LeftOut> &keptIn(int sex) const { return m_keptIn[sex]; }
     int maxStrokes(int sex) const { return m_maxStrokes[sex]; }
     const std::vector<FiveGrid::Combo> &combos(int sex) const { return m_combos[sex]; }
     const QMap<int, QList<QChar>> &surnameTable() const { return m_surnameTable; }
@@ -119,10 +125,17 @@ public:
     QString explanation(QChar c) const;
     // The reading the rule gives, overrides left aside (for the report).
     QString ruleReading(QChar c) const;
+    // The toned readings the rule chooses from (for the report).
+    QStringList tonedReadings(QChar c) const;
+    // Dictionary characters with several toned readings and no override, in dictionary order.
+    QStringList undecidedReadings() const;
     std::array<int, 4> ranks(QChar c) const;
     int infoSkippedWide() const { return m_infoSkippedWide; }
     int infoSkippedNoStrokes() const { return m_infoSkippedNoStrokes; }
     int rankedWithoutRecord() const { return m_rankedWithoutRecord; }
+    // Words of the word readings, and the lines of it that were not word, tab, reading.
+    qsizetype wordReadings() const { return m_wordReadings; }
+    int wordReadingsMalformed() const { return m_wordReadingsMalformed; }
 
 private:
     bool loadMeanings();
@@ -146,6 +159,7 @@ private:
     QList<DictEntry> m_dictionary[2];
     DictionaryFigures m_dictFigures[2];
     QList<LeftOut> m_leftOut[2];
+    QList<LeftOut> m_keptIn[2];
     int m_maxStrokes[2] = {0, 0};
     std::vector<FiveGrid::Combo> m_combos[2];
     QMap<int, QList<QChar>> m_surnameTable;
@@ -159,5 +173,7 @@ private:
     int m_infoSkippedWide = 0;
     int m_infoSkippedNoStrokes = 0;
     int m_rankedWithoutRecord = 0;
+    qsizetype m_wordReadings = 0;
+    int m_wordReadingsMalformed = 0;
     QString m_error;
 };

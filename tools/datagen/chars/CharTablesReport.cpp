@@ -2,9 +2,12 @@
 
 #include "CharTables.h"
 #include "HandLists.h"
+#include "ReferenceFamilies.h"
 
 #include <QMap>
 #include <QSet>
+
+#include <algorithm>
 
 namespace {
 const char *sexName(int sex)
@@ -25,8 +28,8 @@ CharTablesReport::CharTablesReport(const CharTables &tables)
 
 QString CharTablesReport::text() const
 {
-    return inputs() + forms() + dictionaries() + fallbacks() + ranks() + combos() + surnames() +
-           info();
+    return inputs() + forms() + dictionaries() + kept() + fallbacks() + ranks() + combos() +
+           surnames() + info() + families();
 }
 
 QString CharTablesReport::inputs() const
@@ -83,12 +86,14 @@ QString CharTablesReport::forms() const
                    .arg(it.key())
                    .arg(it.value().size())
                    .arg(it.value().join(QLatin1Char(' ')));
-    out += QStringLiteral("\n== reading overrides\n");
+    out += QStringLiteral("\n== reading overrides (%1 entries)\n")
+               .arg(HandLists::readingOverrides().size());
     for (const ReadingOverride &o : HandLists::readingOverrides()) {
-        out += QStringLiteral("%1 %2 (rule: %3): %4\n")
-                   .arg(form(o.character), QString::fromUtf8(o.reading),
-                        m_tables.ruleReading(QChar(char16_t(o.character))),
-                        QString::fromUtf8(o.reason));
+        const QChar c(char16_t(o.character));
+        out +=
+            QStringLiteral("%1 %2 (rule: %3; readings: %4): %5\n")
+                .arg(form(o.character), QString::fromUtf8(o.reading), m_tables.ruleReading(c),
+                     m_tables.tonedReadings(c).join(QLatin1Char(' ')), QString::fromUtf8(o.reason));
     }
     return out + QLatin1Char('\n');
 }
@@ -99,9 +104,13 @@ QString CharTablesReport::dictionaries() const
     for (int sex = 0; sex < 2; ++sex) {
         const QList<CharTables::DictEntry> &dict = m_tables.dictionary(sex);
         const CharTables::DictionaryFigures &f = m_tables.dictionaryFigures(sex);
+        int byRules = 0;
+        for (const CharTables::LeftOut &l : m_tables.leftOut(sex))
+            byRules += l.verdict != DictionaryRules::Verdict::FewUses;
         out += QStringLiteral("%1: %2 characters, strokes 1 to %3 (of %4 distinct: %5 counted "
                               "fewer than %6 times, %7 not in kTGH, %8 left out by the rules "
-                              "below, %9 without strokes, %10 without an element)\n")
+                              "below, %9 without strokes, %10 without an element; %11 in by the "
+                              "kept list)\n")
                    .arg(QLatin1String(sexName(sex)))
                    .arg(dict.size())
                    .arg(m_tables.maxStrokes(sex))
@@ -109,9 +118,10 @@ QString CharTablesReport::dictionaries() const
                    .arg(f.belowThreshold)
                    .arg(CharTables::minDictionaryCount)
                    .arg(f.notTgh)
-                   .arg(m_tables.leftOut(sex).size())
+                   .arg(byRules)
                    .arg(f.noStrokes)
-                   .arg(f.noElement);
+                   .arg(f.noElement)
+                   .arg(m_tables.keptIn(sex).size());
         QStringList notTgh;
         const QHash<QChar, int> &all = m_tables.corpus().counts(sex).all;
         for (auto it = all.cbegin(); it != all.cend(); ++it) {
@@ -120,30 +130,44 @@ QString CharTablesReport::dictionaries() const
         }
         std::sort(notTgh.begin(), notTgh.end());
         out += QStringLiteral("  not in kTGH: ") + notTgh.join(QStringLiteral(", ")) + '\n';
-        QMap<int, QStringList> leftOut;
         const NameCorpus &corpus = m_tables.corpus();
-        for (const CharTables::LeftOut &l : m_tables.leftOut(sex)) {
-            QString item = QStringLiteral("%1 %2").arg(l.character).arg(l.count);
+        const auto item = [&](const CharTables::LeftOut &l) {
+            QString text = QStringLiteral("%1 %2").arg(l.character).arg(l.count);
             if (l.verdict == DictionaryRules::Verdict::LeansOther)
-                item += QStringLiteral("/%1").arg(corpus.counts(1 - sex).all.value(l.character));
+                text += QStringLiteral("/%1").arg(corpus.counts(1 - sex).all.value(l.character));
             else if (l.verdict == DictionaryRules::Verdict::MainlySurname)
-                item += QStringLiteral("+%1/%2")
+                text += QStringLiteral("+%1/%2")
                             .arg(corpus.counts(1 - sex).all.value(l.character))
                             .arg(corpus.surnameUses(l.character));
-            leftOut[int(l.verdict)].append(item);
-        }
-        for (auto it = leftOut.cbegin(); it != leftOut.cend(); ++it) {
-            const auto verdict = DictionaryRules::Verdict(it.key());
-            const char *how = verdict == DictionaryRules::Verdict::LeansOther
-                                  ? " (uses / uses by the other sex)"
-                              : verdict == DictionaryRules::Verdict::MainlySurname
-                                  ? " (uses + uses by the other sex / as a surname)"
-                                  : " (uses)";
-            out +=
-                QStringLiteral("  left out, %1%2, %3: %4\n")
-                    .arg(QLatin1String(DictionaryRules::verdictName(verdict)), QLatin1String(how))
-                    .arg(it.value().size())
-                    .arg(it.value().join(QStringLiteral(", ")));
+            return text;
+        };
+        const auto how = [](DictionaryRules::Verdict verdict) {
+            switch (verdict) {
+            case DictionaryRules::Verdict::LeansOther:
+                return " (uses / uses by the other sex)";
+            case DictionaryRules::Verdict::MainlySurname:
+                return " (uses + uses by the other sex / as a surname)";
+            case DictionaryRules::Verdict::FewUses:
+                return " (uses; those with 3 or 4, which the former floor of 3 admitted)";
+            default:
+                return " (uses)";
+            }
+        };
+        for (const auto &[list, what] :
+             {std::pair{&m_tables.leftOut(sex), "left out"},
+              std::pair{&m_tables.keptIn(sex), "in by the kept list against"}}) {
+            QMap<int, QStringList> byVerdict;
+            for (const CharTables::LeftOut &l : *list)
+                byVerdict[int(l.verdict)].append(item(l));
+            for (auto it = byVerdict.cbegin(); it != byVerdict.cend(); ++it) {
+                const auto verdict = DictionaryRules::Verdict(it.key());
+                out += QStringLiteral("  %1, %2%3, %4: %5\n")
+                           .arg(QLatin1String(what),
+                                QLatin1String(DictionaryRules::verdictName(verdict)),
+                                QLatin1String(how(verdict)))
+                           .arg(it.value().size())
+                           .arg(it.value().join(QStringLiteral(", ")));
+            }
         }
         QMap<int, int> byElement, byStrokes;
         QMap<QString, int> byRule;
@@ -158,6 +182,19 @@ QString CharTablesReport::dictionaries() const
             parts.append(Elements::chinese(e) + QLatin1Char(' ') +
                          QString::number(byElement.value(Elements::ordinal(e))));
         out += QStringLiteral("  by element: ") + parts.join(QStringLiteral(", ")) + '\n';
+        QStringList moved;
+        for (const CharTables::DictEntry &e : dict) {
+            const CharFacts &cf = m_tables.facts(e.character);
+            const auto before = ElementRule::choose(cf.strokes.radical, cf.mandarin);
+            if (before.element != cf.element.element)
+                moved.append(QStringLiteral("%1 %2 (kMandarin %3: %4)")
+                                 .arg(e.character)
+                                 .arg(Elements::chinese(cf.element.element), cf.mandarin,
+                                      Elements::chinese(before.element)));
+        }
+        out += QStringLiteral("  element by the shown reading, not kMandarin's first (%1): %2\n")
+                   .arg(moved.size())
+                   .arg(moved.join(QStringLiteral(", ")));
         parts.clear();
         for (auto it = byRule.cbegin(); it != byRule.cend(); ++it)
             parts.append(QStringLiteral("%1 %2").arg(it.key()).arg(it.value()));
@@ -168,6 +205,44 @@ QString CharTablesReport::dictionaries() const
         out += QStringLiteral("  by strokes: ") + parts.join(QLatin1Char(' ')) + '\n';
     }
     return out + '\n';
+}
+
+QString CharTablesReport::kept() const
+{
+    QString out = QStringLiteral("== kept name characters (%1 entries)\n")
+                      .arg(HandLists::keptCharacters().size());
+    for (const KeptCharacter &k : HandLists::keptCharacters()) {
+        const QChar c(char16_t(k.character));
+        QStringList effect;
+        for (int sex = 0; sex < 2; ++sex) {
+            if (!HandLists::inScope(k.scope, sex))
+                continue;
+            const auto in =
+                std::find_if(m_tables.keptIn(sex).cbegin(), m_tables.keptIn(sex).cend(),
+                             [c](const CharTables::LeftOut &l) { return l.character == c; });
+            const QList<CharTables::DictEntry> &dict = m_tables.dictionary(sex);
+            const bool listed =
+                std::any_of(dict.cbegin(), dict.cend(),
+                            [c](const CharTables::DictEntry &e) { return e.character == c; });
+            QString what;
+            if (in != m_tables.keptIn(sex).cend())
+                what = QStringLiteral("in against %1")
+                           .arg(QLatin1String(DictionaryRules::verdictName(in->verdict)));
+            else if (listed)
+                what = QStringLiteral("in without it");
+            else
+                what = QStringLiteral("out all the same");
+            effect.append(QStringLiteral("%1 %2 uses, %3")
+                              .arg(QLatin1String(sexName(sex)))
+                              .arg(m_tables.corpus().counts(sex).all.value(c))
+                              .arg(what));
+        }
+        out += QStringLiteral("%1 (%2): %3 [%4]\n")
+                   .arg(c)
+                   .arg(QLatin1String(HandLists::scopeName(k.scope)), QString::fromUtf8(k.reason),
+                        effect.join(QStringLiteral("; ")));
+    }
+    return out + QLatin1Char('\n');
 }
 
 QString CharTablesReport::fallbacks() const
@@ -256,6 +331,21 @@ QString CharTablesReport::surnames() const
     QString out = QStringLiteral("== surnames\n%1 surnames on %2 lines\n")
                       .arg(count)
                       .arg(m_tables.surnameTable().size());
+    QStringList moved;
+    for (const QList<QChar> &line : m_tables.surnameTable()) {
+        for (const QChar c : line) {
+            const CharFacts &f = m_tables.facts(c);
+            const auto before = ElementRule::choose(f.strokes.radical, f.mandarin);
+            if (before.element != f.element.element)
+                moved.append(QStringLiteral("%1 %2 %3 (kMandarin %4: %5)")
+                                 .arg(c)
+                                 .arg(f.nameReading.reading, Elements::chinese(f.element.element),
+                                      f.mandarin, Elements::chinese(before.element)));
+        }
+    }
+    out += QStringLiteral("element by the shown reading, not kMandarin's first (%1): %2\n")
+               .arg(moved.size())
+               .arg(moved.join(QStringLiteral(", ")));
     QStringList beyond;
     for (const QChar c : m_tables.surnamesWithoutRow())
         beyond.append(QString(c) + QString::number(m_tables.facts(c).strokes.strokes));
@@ -345,6 +435,18 @@ QString CharTablesReport::info() const
                .arg(explained)
                .arg(longMeanings.isEmpty() ? QStringLiteral("none")
                                            : longMeanings.join(QStringLiteral(", ")));
+    int shownAll = 0, shownDict = 0;
+    for (const QChar c : m_tables.infoCharacters()) {
+        const int n = int(m_tables.words().words(c).size());
+        shownAll += n;
+        if (inDictionaries.contains(c))
+            shownDict += n;
+    }
+    out += QStringLiteral("common words shown: %1 in all records, %2 beside the %3 dictionary "
+                          "characters\n")
+               .arg(shownAll)
+               .arg(shownDict)
+               .arg(inDictionaries.size());
     out += QStringLiteral("dictionary characters without a common word (%1): %2\n")
                .arg(dictNoWords.size())
                .arg(dictNoWords.join(QLatin1Char(' ')));
@@ -352,12 +454,19 @@ QString CharTablesReport::info() const
     QStringList verdicts;
     for (const WordList::Verdict v :
          {WordList::Verdict::NotStandard, WordList::Verdict::Blocked, WordList::Verdict::Place,
-          WordList::Verdict::Figure, WordList::Verdict::ProperName})
+          WordList::Verdict::Figure, WordList::Verdict::ProperName, WordList::Verdict::Rare,
+          WordList::Verdict::Unread})
         verdicts.append(
             QStringLiteral("%1 %2").arg(QLatin1String(WordList::verdictName(v))).arg(w.leftOut(v)));
-    out += QStringLiteral("word list lines left out: %1; shown despite a person-name tag: %2\n")
+    out += QStringLiteral("word list lines left out, in this order: %1; shown despite a "
+                          "person-name tag: %2\n")
                .arg(verdicts.join(QStringLiteral(", ")))
                .arg(w.keptDespiteTag());
+    out += QStringLiteral("words not shown beside a character they read otherwise: %1 (pairs of "
+                          "a word and a character); word readings: %2 words, %3 malformed lines\n")
+               .arg(w.leftOut(WordList::Verdict::OtherReading))
+               .arg(m_tables.wordReadings())
+               .arg(m_tables.wordReadingsMalformed());
     QMap<int, int> byCategory;
     for (const BlockedWord &b : HandLists::blockedWords())
         ++byCategory[int(b.category)];
@@ -370,5 +479,31 @@ QString CharTablesReport::info() const
                .arg(HandLists::blockedWords().size())
                .arg(categories.join(QStringLiteral(", ")))
                .arg(HandLists::keptWords().size());
+    return out;
+}
+
+QString CharTablesReport::families() const
+{
+    QString out = QStringLiteral("\n== reference families (candidates; the first-character page "
+                                 "in page order, first 30 keys)\n");
+    for (const ReferenceFamilies::Family &f : ReferenceFamilies::all()) {
+        const ReferenceFamilies::Page page = ReferenceFamilies::page(m_tables, f);
+        out += QStringLiteral("%1 %2 %3-%4-%5 %6h, 喜%7: ")
+                   .arg(QChar(f.surname))
+                   .arg(QLatin1String(f.sex == 0 ? "girl" : "boy"))
+                   .arg(f.year)
+                   .arg(f.month, 2, 10, QLatin1Char('0'))
+                   .arg(f.day, 2, 10, QLatin1Char('0'))
+                   .arg(f.hour)
+                   .arg(Elements::chinese(page.element));
+        if (!page.known) {
+            out += QStringLiteral("the surname has no stroke-combination row\n");
+            continue;
+        }
+        out += QStringLiteral("%1 candidates, %2 first keys: %3\n")
+                   .arg(page.candidates)
+                   .arg(page.keys.size())
+                   .arg(page.keys.mid(0, 30).join(QString()));
+    }
     return out;
 }

@@ -14,11 +14,13 @@ private:
     QString inputs() const;
     QString forms() const;
     QString dictionaries() const;
+    QString kept() const;
     QString fallbacks() const;
     QString ranks() const;
     QString combos() const;
     QString surnames() const;
     QString info() const;
+    QString families() const;
 
     const CharTables &m_tables;
 };

@@ -21,11 +21,11 @@ int runChars(const QStringList &arguments)
             continue;
         }
         static const QStringList withValue = {
-            QStringLiteral("--out"),     QStringLiteral("--shared-data"),
-            QStringLiteral("--unihan"),  QStringLiteral("--jieba"),
-            QStringLiteral("--corpus"),  QStringLiteral("--surnames"),
-            QStringLiteral("--thuocl"),  QStringLiteral("--opencc"),
-            QStringLiteral("--meanings")};
+            QStringLiteral("--out"),      QStringLiteral("--shared-data"),
+            QStringLiteral("--unihan"),   QStringLiteral("--jieba"),
+            QStringLiteral("--corpus"),   QStringLiteral("--surnames"),
+            QStringLiteral("--thuocl"),   QStringLiteral("--opencc"),
+            QStringLiteral("--meanings"), QStringLiteral("--word-readings")};
         if (!withValue.contains(a) || i + 1 >= arguments.size()) {
             std::fprintf(stderr,
                          "datagen chars: unknown option or missing value: %s\n"
@@ -35,7 +35,8 @@ int runChars(const QStringList &arguments)
                          "         --unihan DIR --jieba FILE --corpus DIR --surnames FILE\n"
                          "         --thuocl DIR --opencc CONFIG (default s2t.json)\n"
                          "         --meanings FILE (default resources/tables/meanings.tsv of the\n"
-                         "         source tree)\n",
+                         "         source tree)\n"
+                         "         --word-readings FILE (default under --shared-data)\n",
                          qPrintable(a));
             return 2;
         }
@@ -50,6 +51,7 @@ int runChars(const QStringList &arguments)
     inputs.thuoclFolder = paths.value(QStringLiteral("--thuocl"), inputs.thuoclFolder);
     inputs.meaningsFile = paths.value(QStringLiteral("--meanings"), inputs.meaningsFile);
     inputs.openccConfig = paths.value(QStringLiteral("--opencc"), inputs.openccConfig);
+    inputs.wordReadings = paths.value(QStringLiteral("--word-readings"), inputs.wordReadings);
     out = paths.value(QStringLiteral("--out"),
                       report ? QString() : QStringLiteral("resources/tables"));
 
@@ -79,6 +81,7 @@ int runChars(const QStringList &arguments)
 const bool registered = Datagen::registerSubcommand(
     {"chars",
      "[--report] [--out DIR] [--shared-data DIR] [--unihan DIR] [--jieba FILE] "
-     "[--corpus DIR] [--surnames FILE] [--thuocl DIR] [--opencc CONFIG] [--meanings FILE]",
+     "[--corpus DIR] [--surnames FILE] [--thuocl DIR] [--opencc CONFIG] [--meanings FILE] "
+     "[--word-readings FILE]",
      runChars});
 } // namespace

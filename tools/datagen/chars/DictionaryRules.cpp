@@ -5,25 +5,41 @@
 #include "SurnameList.h"
 
 DictionaryRules::DictionaryRules(const NameCorpus &corpus, const SurnameList &surnames,
-                                 QSet<QChar> standard)
+                                 QSet<QChar> standard, std::span<const KeptCharacter> kept,
+                                 std::span<const Exclusion> exclusions)
     : m_corpus(corpus)
     , m_surnames(surnames)
     , m_standard(std::move(standard))
+    , m_kept(kept)
+    , m_exclusions(exclusions)
 {
 }
 
-DictionaryRules::Verdict DictionaryRules::judge(QChar c, int sex) const
+DictionaryRules::Verdict DictionaryRules::judge(QChar c, int sex, Verdict *keptFrom) const
 {
-    if (m_corpus.counts(sex).all.value(c) < minUses)
+    const bool onKeptList = kept(c, sex);
+    Verdict answered = Verdict::In;
+    if (keptFrom)
+        *keptFrom = Verdict::In;
+    const int uses = m_corpus.counts(sex).all.value(c);
+    if (uses == 0 || (uses < minUses && !onKeptList))
         return Verdict::FewUses;
+    if (uses < minUses)
+        answered = Verdict::FewUses;
     if (!m_standard.contains(c))
         return Verdict::NotStandard;
-    if (leansOther(c, sex))
-        return Verdict::LeansOther;
+    if (leansOther(c, sex)) {
+        if (!onKeptList)
+            return Verdict::LeansOther;
+        if (answered == Verdict::In)
+            answered = Verdict::LeansOther;
+    }
     if (mainlySurname(c))
         return Verdict::MainlySurname;
     if (excluded(c, sex))
         return Verdict::Excluded;
+    if (keptFrom)
+        *keptFrom = answered;
     return Verdict::In;
 }
 
@@ -46,9 +62,17 @@ bool DictionaryRules::mainlySurname(QChar c) const
 
 bool DictionaryRules::excluded(QChar c, int sex) const
 {
-    for (const Exclusion &e : HandLists::exclusions()) {
-        if (e.character == c.unicode() &&
-            (e.scope == ExclusionScope::Both || (e.scope == ExclusionScope::Girls) == (sex == 0)))
+    for (const Exclusion &e : m_exclusions) {
+        if (e.character == c.unicode() && HandLists::inScope(e.scope, sex))
+            return true;
+    }
+    return false;
+}
+
+bool DictionaryRules::kept(QChar c, int sex) const
+{
+    for (const KeptCharacter &k : m_kept) {
+        if (k.character == c.unicode() && HandLists::inScope(k.scope, sex))
             return true;
     }
     return false;
@@ -60,7 +84,8 @@ const char *DictionaryRules::verdictName(Verdict verdict)
     case Verdict::In:
         return "in";
     case Verdict::FewUses:
-        return "fewer than 3 uses";
+        static_assert(minUses == 5);
+        return "fewer than 5 uses";
     case Verdict::NotStandard:
         return "not in kTGH";
     case Verdict::LeansOther:

@@ -7,7 +7,7 @@
 #include <optional>
 
 // The element of a character: by its Kangxi radical when that radical carries one, otherwise by
-// the initial of its first Mandarin reading.
+// the initial of the reading its explanation shows, so the label and the element agree.
 class ElementRule {
 public:
     enum class Decided { Radical, Initial, Nothing };

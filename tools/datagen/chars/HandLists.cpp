@@ -89,6 +89,155 @@ constexpr auto excluded = std::to_array<Exclusion>({
     {U'娱', C::NotAName, S::Both, "entertainment (娱乐)"},
     {U'曰', C::NotAName, S::Both, "to say, a classical verb of quotation"},
     {U'围', C::NotAName, S::Both, "to surround, to besiege"},
+    // Read again whole, as a parent reads a name for a child of that sex.
+    {U'也', C::NotAName, S::Both, "also; a classical particle that ends a sentence"},
+    {U'其', C::NotAName, S::Both, "his, its, that: a pronoun with no sense of its own"},
+    {U'非', C::NotAName, S::Both, "not, wrong: a negation (是非 is right and wrong)"},
+    {U'未', C::NotAName, S::Both, "not yet: a negation; as an earthly branch it is the goat"},
+    {U'必', C::NotAName, S::Both, "must, certainly: an adverb"},
+    {U'则', C::NotAName, S::Both, "then, so: a conjunction; a rule only in 准则"},
+    {U'自', C::NotAName, S::Both, "self, from: a pronoun and a preposition"},
+    {U'从', C::NotAName, S::Both, "from, to follow: a preposition and a plain verb"},
+    {U'相', C::NotAName, S::Both, "each other: an adverb; also a minister of state"},
+    {U'应', C::NotAName, S::Both, "should, to answer: a modal verb"},
+    {U'会', C::NotAName, S::Both, "can, a meeting: a modal verb and an everyday noun"},
+    {U'能', C::NotAName, S::Both, "can, be able to: a modal verb"},
+    {U'将', C::NotAName, S::Both, "will, about to: a marker of the future before it is a general"},
+    {U'再', C::NotAName, S::Both, "again, once more: an adverb"},
+    {U'有', C::NotAName, S::Both, "to have, there is: the plainest verb"},
+    {U'存', C::NotAName, S::Both, "to exist, to deposit (存钱): a plain verb"},
+    {U'得', C::NotAName, S::Both, "to get; a grammatical particle (跑得快)"},
+    {U'来', C::NotAName, S::Both, "to come: a plain verb"},
+    {U'见', C::NotAName, S::Both, "to see, to meet: a plain verb"},
+    {U'作', C::NotAName, S::Both, "to do, to make: a plain verb"},
+    {U'放', C::NotAName, S::Both, "to put, to let go: a plain verb"},
+    {U'想', C::NotAName, S::Both, "to think, to want: a plain verb"},
+    {U'居', C::NotAName, S::Both, "to live somewhere, a dwelling: a plain verb"},
+    {U'召', C::NotAName, S::Both, "to summon, to call up: a plain verb"},
+    {U'占', C::NotAName, S::Both, "to occupy, to take up (占用); to divine"},
+    {U'加', C::NotAName, S::Both, "to add, plus; in words it mostly spells foreign sounds"},
+    {U'译', C::NotAName, S::Both, "to translate: an abstract verb of a trade"},
+    {U'选', C::NotAName, S::Both, "to choose, to elect: an abstract verb"},
+    {U'现', C::NotAName, S::Both, "now, to appear: an adverb of time"},
+    {U'效', C::NotAName, S::Both, "an effect, to imitate: an abstract noun and verb"},
+    {U'司', C::NotAName, S::Both, "to be in charge; an office (公司 is a company)"},
+    {U'官', C::NotAName, S::Both, "an official, a government post"},
+    {U'法', C::NotAName, S::Both, "law, a method: an abstract noun"},
+    {U'术', C::NotAName, S::Both, "a technique, a trick (权术); 手术 is an operation"},
+    {U'界', C::NotAName, S::Both, "a boundary, a field of work: an abstract noun"},
+    {U'革', C::NotAName, S::Both, "hide, leather; to reform"},
+    {U'地', C::NotAName, S::Both, "the ground; a grammatical particle (慢慢地)"},
+    {U'上', C::NotAName, S::Both, "up, on, above: a word of place"},
+    {U'左', C::NotAName, S::Both, "left, a word of place; also heterodox (旁门左道)"},
+    {U'三', C::NotAName, S::Both, "the number three; 张三 is the stock name of anybody"},
+    {U'仟', C::NotAName, S::Both, "the form of 千 written on cheques and receipts"},
+    {U'顶', C::NotAName, S::Both, "the top of the head, a roof; to butt"},
+    {U'岗', C::NotAName, S::Both, "a post at work, a sentry's post; 下岗 is to lose one's job"},
+    {U'警', C::NotAName, S::Both, "to warn; the police (警察)"},
+    {U'财', C::NotAName, S::Both, "money, wealth: a name that asks for riches"},
+    {U'人', C::NotAName, S::Girls, "person, the plainest noun; in girls' names only a filler"},
+    {U'日', C::NotAName, S::Girls, "the sun, a day: for a girl the plain word for a day"},
+    {U'乃', C::NotAName, S::Both, "thus, to be: a classical copula with no sense of its own"},
+    {U'傲', C::BadMeaning, S::Both, "proud, arrogant (傲慢)"},
+    {U'鲁', C::BadMeaning, S::Both, "crude, rash (粗鲁, 鲁莽); otherwise a province and a surname"},
+    {U'萧', C::BadMeaning, S::Both, "bleak, desolate (萧条, 萧瑟); otherwise a surname"},
+    {U'弛', C::BadMeaning, S::Both, "slack, lax (松弛); parents who mean 驰 write it by mistake"},
+    {U'流', C::BadMeaning, S::Both, "to flow, but also 流氓 (a hooligan) and 下流 (vulgar)"},
+    {U'崎', C::BadMeaning, S::Both, "rough and uneven (崎岖): a hard road"},
+    {U'争', C::BadMeaning, S::Both, "to quarrel, to fight over (争吵, 争夺)"},
+    {U'战', C::BadMeaning, S::Both, "war, battle; also to tremble (战栗)"},
+    {U'璋', C::OtherSex, S::Girls, "a jade tablet; 弄璋之喜 is the joy of a son's birth"},
+    {U'珈', C::OtherSex, S::Boys, "a jewel on a woman's hairpin"},
+    {U'在', C::NotAName, S::Both, "at, in; to be somewhere: a preposition"},
+    {U'述', C::NotAName, S::Both, "to state, to narrate: an abstract verb"},
+    {U'问', C::NotAName, S::Both, "to ask: a plain verb"},
+    {U'淋', C::AvoidedSound, S::Both, "to drench; it calls up 淋病 (gonorrhoea)"},
+});
+
+// Name characters kept although the corpus gives them fewer than five uses for that sex, or
+// although the other sex uses them three times as often.
+constexpr auto keptChars = std::to_array<KeptCharacter>({
+    // Rare in the corpus, classic in girls' names.
+    {U'芙', S::Girls, "lotus (芙蓉), a classic girls' character"},
+    {U'嫄', S::Girls, "姜嫄, the first mother of the Zhou; a girls' character of old"},
+    {U'昳', S::Girls, "radiant beauty (昳丽)"},
+    {U'璘', S::Girls, "the lustre of jade"},
+    {U'璞', S::Girls, "uncut jade: natural worth, for a girl as for a boy"},
+    {U'璨', S::Girls, "bright, sparkling like gems (璀璨)"},
+    {U'皎', S::Girls, "clear moonlight (皎洁)"},
+    {U'绮', S::Girls, "patterned silk; lovely (绮丽)"},
+    {U'荟', S::Girls, "lush plants; the best gathered together (荟萃)"},
+    {U'荻', S::Girls, "silvergrass by the water, a plant of poems"},
+    {U'馥', S::Girls, "rich fragrance (馥郁)"},
+    {U'斓', S::Girls, "many-coloured, brilliant (斑斓)"},
+    {U'暄', S::Girls, "warm sunshine"},
+    {U'棠', S::Girls, "the crab-apple flower (海棠)"},
+    {U'涓', S::Girls, "a trickling stream; pure (涓涓)"},
+    {U'滟', S::Girls, "rippling light on water (潋滟)"},
+    {U'玙', S::Girls, "a fine jade (玙璠)"},
+    {U'琇', S::Girls, "a stone as fair as jade"},
+    {U'瑄', S::Girls, "a large jade disc of the rites"},
+    {U'瑗', S::Girls, "a jade ring with a wide hole"},
+    {U'瑷', S::Girls, "a fine jade"},
+    {U'璧', S::Girls, "a round jade disc; flawless (白璧)"},
+    {U'絮', S::Girls, "willow catkins; 咏絮之才 praises a gifted girl"},
+    {U'翎', S::Girls, "a long tail feather"},
+    {U'翩', S::Girls, "light and graceful in flight (翩翩)"},
+    {U'菱', S::Girls, "the water caltrop of southern lakes"},
+    {U'葳', S::Girls, "luxuriant growth (葳蕤)"},
+    {U'韫', S::Girls, "to hold treasures within; 谢道韫, the gifted poet"},
+    {U'颀', S::Girls, "tall and slender (颀长)"},
+    {U'鹃', S::Girls, "the cuckoo and the azalea (杜鹃)"},
+    {U'黛', S::Girls, "the dark pigment of painted brows (黛玉)"},
+    // Rare in the corpus, fine in boys' names.
+    {U'佶', S::Boys, "strong and upright"},
+    {U'偲', S::Boys, "able, talented; friends urging each other on (切切偲偲)"},
+    {U'冀', S::Boys, "to hope for, to look forward to"},
+    {U'励', S::Boys, "to encourage, to spur on (励志)"},
+    {U'宙', S::Boys, "all of time (宇宙), a pair to 宇"},
+    {U'嵘', S::Boys, "lofty (峥嵘), of mountains and of years"},
+    {U'擎', S::Boys, "to hold up high (擎天)"},
+    {U'敦', S::Boys, "honest and kind (敦厚)"},
+    {U'曈', S::Boys, "the first light of the rising sun"},
+    {U'曙', S::Boys, "daybreak (曙光)"},
+    {U'沣', S::Boys, "a river of the old capital; abundant water"},
+    {U'济', S::Boys, "to help across, to aid (济世)"},
+    {U'猷', S::Boys, "a plan, a great design (鸿猷)"},
+    {U'珉', S::Boys, "a stone like jade"},
+    {U'珏', S::Boys, "a pair of jades"},
+    {U'祚', S::Boys, "blessing, good fortune"},
+    {U'耘', S::Boys, "to weed and tend the fields (耕耘)"},
+    {U'肇', S::Boys, "to begin, to found"},
+    {U'衍', S::Boys, "to spread and flourish, to carry on"},
+    {U'雍', S::Boys, "harmony, dignified calm (雍容)"},
+    {U'霁', S::Boys, "the sky clearing after rain"},
+    {U'鹰', S::Boys, "the eagle, keen-eyed and far-flying"},
+    {U'丕', S::Boys, "great, grand"},
+    {U'亨', S::Boys, "going smoothly (亨通)"},
+    {U'侠', S::Boys, "a gallant who helps the weak (侠义)"},
+    {U'冕', S::Boys, "a crown of state; crowned (卫冕)"},
+    {U'崧', S::Boys, "a lofty mountain"},
+    {U'暾', S::Boys, "the morning sun"},
+    {U'棣', S::Boys, "the 棠棣 of the Odes, brotherly love"},
+    {U'禛', S::Boys, "blessed for sincerity"},
+    {U'笃', S::Boys, "earnest, steadfast (笃实)"},
+    {U'葆', S::Boys, "to keep fresh (永葆)"},
+    {U'赓', S::Boys, "to continue, to carry on"},
+    {U'韧', S::Boys, "tough, tenacious (坚韧)"},
+    {U'韶', S::Boys, "the music of Shun; the bloom of youth (韶华)"},
+    {U'骋', S::Boys, "to gallop freely (驰骋)"},
+    {U'俭', S::Boys, "frugal, a virtue (勤俭)"},
+    {U'峙', S::Boys, "to stand tall like a peak"},
+    {U'悟', S::Boys, "to understand, to awaken (悟性)"},
+    {U'瞻', S::Boys, "to look ahead, to look up to (高瞻远瞩)"},
+    {U'堉', S::Boys, "fertile soil"},
+    // Leaning to the girls, but common and fine for a boy.
+    {U'楚', S::Boys, "clear and distinct (清楚); the old state of Chu"},
+    {U'格', S::Boys, "character, standard; 格物 is to study things"},
+    {U'岑', S::Boys, "a small steep hill"},
+    {U'杉', S::Boys, "the straight fir tree"},
+    {U'榕', S::Boys, "the banyan, spreading and deep-rooted"},
+    {U'淼', S::Boys, "a vast expanse of water"},
 });
 
 // Entries of the surname list that are slips: misspellings and words picked up with the list.
@@ -103,6 +252,20 @@ constexpr auto slips = std::to_array<SurnameSlip>({
     {U'伙', "a partner, a word picked up with the list"},
     {U'侥', "only in 侥幸 (by luck); a word picked up with the list"},
     {U'炉', "a stove, a word picked up with the list"},
+    // At the list's lowest frequencies, a near-form or a same-sound neighbour of a more common
+    // surname and no surname of its own: a family that types it means the other.
+    {U'沉', "a near-form of the surname 沈; 沉 means to sink"},
+    {U'粱', "a near-form and same sound of the surname 梁; 粱 is sorghum"},
+    {U'闰', "a near-form of the surname 闫; 闰 is the leap month"},
+    {U'谬', "a near-form of the surname 缪; 谬 means absurd, an error"},
+    {U'寥', "a near-form and same sound of the surname 廖; 寥 means sparse"},
+    {U'箫', "a near-form and same sound of the surname 萧; 箫 is a bamboo flute"},
+    {U'淘', "the same sound as the surname 陶; 淘 is to wash rice or sift"},
+    {U'塘', "the same sound as the surname 唐; 塘 is a pond"},
+    {U'厦', "the same sound as the surname 夏; 厦 is a mansion"},
+    {U'庐', "the same sound as the surname 卢; 庐 is a hut"},
+    {U'侣', "the same sound as the surname 吕; 侣 is a companion"},
+    {U'稂', "the same sound as the surname 郎; 稂 is a weed among the grain"},
 });
 
 // Surnames outside the table of standard characters that are surnames all the same.
@@ -141,6 +304,7 @@ constexpr auto readings = std::to_array<ReadingOverride>({
     {U'粘', "nián", "the surname reads nián"},
     {U'於', "yū", "the surname reads yū"},
     {U'干', "gān", "the surname reads gān"},
+    {U'么', "yāo", "the surname reads yāo; me is only a particle"},
     // Dictionary characters: the reading of the sense names use.
     {U'长', "cháng", "in names long, lasting (长青, 长生), not zhǎng (elder)"},
     {U'为', "wéi", "in names to do, to become (有为), not wèi (for)"},
@@ -156,6 +320,103 @@ constexpr auto readings = std::to_array<ReadingOverride>({
     {U'劲', "jìng", "in names strong, upright (劲松, 刚劲), not jìn (effort)"},
     {U'桔', "jú", "parents write 桔 for the tangerine 橘; jié is only 桔梗"},
     {U'裳', "cháng", "in names a skirt (霓裳); the table lists only the neutral shang"},
+    // Every other dictionary character with more than one toned reading: the reading of the
+    // sense names use, decided here rather than left to the order of a source.
+    {U'予', "yǔ", "to give (给予); yú (I) is classical"},
+    {U'可', "kě", "may, lovable (可爱); kè only in 可汗"},
+    {U'令', "lìng", "fine, good (令德); líng and lǐng are other words"},
+    {U'杉', "shān", "the fir tree; shā is the spoken form of 杉木"},
+    {U'艾', "ài", "mugwort, fair; yì (to govern) is classical"},
+    {U'和', "hé", "harmony; hè, huó and huò are other words"},
+    {U'虹', "hóng", "the rainbow; jiàng is a dialect reading"},
+    {U'南', "nán", "south; nā only in 南无"},
+    {U'肖', "xiào", "in a given name to resemble (肖似); the surname reads xiāo"},
+    {U'柏', "bǎi", "the cypress; bó only in 柏林"},
+    {U'娜', "nà", "parents read nà in names (李娜); nuó belongs to 婀娜"},
+    {U'芯', "xīn", "the pith, the heart of a thing; xìn only in 芯子"},
+    {U'旋', "xuán", "to turn, to return (凯旋); xuàn is a lathe"},
+    {U'媛', "yuàn", "a fine lady (名媛); yuán only in 婵媛"},
+    {U'茜', "qiàn", "madder red; xī spells foreign names"},
+    {U'莎', "shā", "parents read shā in names (莎莎); suō is the sedge"},
+    {U'筠', "yún", "the green skin of bamboo; jūn is a county"},
+    {U'荷', "hé", "the lotus; hè is to carry"},
+    {U'宁', "níng", "peaceful; nìng is rather (宁可)"},
+    {U'华', "huá", "splendid, China; huà is the mountain and a surname"},
+    {U'菲', "fēi", "fragrant; fěi (meagre) only in 菲薄"},
+    {U'乐', "lè", "joy; yuè is music"},
+    {U'叶', "yè", "a leaf; xié only in 叶韵"},
+    {U'燕', "yàn", "the swallow; yān is the old state and a surname"},
+    {U'蒙', "méng", "to receive, to enlighten (启蒙); mēng and měng are other words"},
+    {U'澄', "chéng", "clear (澄澈); dèng is to let mud settle"},
+    {U'蔚', "wèi", "lush, splendid (蔚蓝); yù is a surname and a county"},
+    {U'繁', "fán", "abundant; pó is a surname"},
+    {U'丽', "lì", "beautiful; lí only in 丽水"},
+    {U'露', "lù", "dew; lòu is to show one's face (露面)"},
+    {U'大', "dà", "great; dài only in 大夫 (a doctor)"},
+    {U'中', "zhōng", "the middle, balanced; zhòng is to hit the mark"},
+    {U'正', "zhèng", "upright; zhēng is the first month"},
+    {U'石', "shí", "stone; dàn is a measure of grain"},
+    {U'同', "tóng", "together, alike; tòng only in 胡同"},
+    {U'行', "xíng", "to go, conduct (天行健); háng is a row or a trade"},
+    {U'合', "hé", "to join, in harmony; gě is a measure"},
+    {U'朴', "pǔ", "in a given name plain, simple; the surname reads piáo"},
+    {U'伯', "bó", "the eldest brother, an earl; bǎi only in 大伯子"},
+    {U'奇', "qí", "rare, wondrous; jī is odd (奇数)"},
+    {U'奔', "bēn", "to run, to rush forward; bèn is to head for"},
+    {U'纪', "jì", "a record, discipline; jǐ is a surname"},
+    {U'重', "zhòng", "weighty, esteemed; chóng is again"},
+    {U'峙', "zhì", "to stand tall (屹峙); shì only in a county name"},
+    {U'强', "qiáng", "strong; qiǎng is to force, jiàng is stubborn"},
+    {U'尉', "wèi", "an officer (太尉); yù only in the surname 尉迟"},
+    {U'浚', "jùn", "to deepen, deep; xùn is a county"},
+    {U'盛', "shèng", "flourishing; chéng is to fill a bowl, and a surname"},
+    {U'发', "fā", "to rise, to prosper (发达); fà is hair"},
+    {U'创', "chuàng", "to found, to create; chuāng is a wound"},
+    {U'传', "chuán", "to pass on; zhuàn is a biography"},
+    {U'楷', "kǎi", "a model (楷模); jiē is a tree"},
+    {U'经', "jīng", "a classic, to manage; jìng is the warp of a loom"},
+    {U'通', "tōng", "through, expert; tòng is a measure (一通)"},
+    {U'万', "wàn", "ten thousand; mò only in 万俟"},
+    {U'冲', "chōng", "to soar (冲天); chòng is blunt, strong-smelling"},
+    {U'钢', "gāng", "steel; gàng is to sharpen a blade"},
+    {U'济', "jì", "to help (济世); jǐ in 济南 and 济济"},
+    {U'观', "guān", "to look, a view; guàn is a Taoist temple"},
+    {U'一', "yī", "one; yí and yì are its changed tones before another syllable"},
+    {U'帆', "fān", "a sail; fán is an old reading"},
+    {U'雨', "yǔ", "rain; yù (to fall as rain) is classical"},
+    {U'卓', "zhuó", "outstanding (卓越); zhuō is an old reading"},
+    {U'思', "sī", "to think; sāi only in 于思 (bearded)"},
+    {U'红', "hóng", "red; gōng only in 女红 (needlework)"},
+    {U'昳', "yì", "radiant beauty (昳丽), as in names; dié is the sun past noon"},
+    {U'格', "gé", "standard, character; gē only in 格格 (giggling)"},
+    {U'育', "yù", "to raise, to nurture; yō only in a work chant"},
+    {U'若', "ruò", "like, the herb 杜若; rě only in 般若"},
+    {U'唯', "wéi", "only, sole; wěi is to answer yes (唯唯)"},
+    {U'偲', "sī", "able, urging each other on (偲偲), as parents read it; cāi is rare"},
+    {U'雅', "yǎ", "elegant; yā is an old reading"},
+    {U'胜', "shèng", "victory, splendid; shēng is a term of chemistry"},
+    {U'隽', "juàn", "meaningful and lasting (隽永), as its meaning says; jùn is another word"},
+    {U'齐', "qí", "even, all together; jì is classical"},
+    {U'语', "yǔ", "speech; yù (to tell) is classical"},
+    {U'铮', "zhēng", "the ring of metal (铮铮); zhèng only in 铮亮"},
+    {U'夫', "fū", "a man, a master; fú is a classical particle"},
+    {U'化', "huà", "to transform, to educate; huā only in 化子"},
+    {U'屹', "yì", "towering (屹立); gē is a dialect reading"},
+    {U'谷', "gǔ", "a valley, grain; yù only in 吐谷浑"},
+    {U'虎', "hǔ", "the tiger; hù is a dialect reading"},
+    {U'俞', "yú", "to assent, and the surname; shù is an old word"},
+    {U'乾', "qián", "heaven (乾坤); gān is the old form of 干 (dry)"},
+    {U'晟', "shèng", "bright, flourishing, as parents read it; the standard lists chéng"},
+    {U'珩', "héng", "the top jade of a girdle pendant; háng is an old reading"},
+    {U'智', "zhì", "wisdom; zhī is classical"},
+    {U'轲', "kē", "an axle; the name of 孟轲; kě only in 轗轲"},
+    {U'敦', "dūn", "honest, kind (敦厚); duì is an ancient vessel"},
+    {U'盟', "méng", "an alliance, an oath; míng is an old reading"},
+    {U'广', "guǎng", "broad; ān is an old word for a hut"},
+    {U'陶', "táo", "pottery, contentment (陶然); yáo only in 皋陶"},
+    {U'橙', "chéng", "the orange; chén is a regional reading"},
+    {U'澎', "péng", "surging (澎湃); pēng is the splash of water"},
+    {U'隆', "lóng", "prosperous, grand; lōng only in 黑咕隆咚"},
 });
 
 // Words of the word list that a parent should not meet beside a child's name.
@@ -1419,6 +1680,79 @@ constexpr auto blocked = std::to_array<BlockedWord>({
     {"中国花卉", W::Fragment},
     {"敷衍瑛责", W::Fragment},
     {"昆腾", W::Fragment},
+    {"要求者", W::Fragment},
+    // Read again beside the second pass's words.
+    {"列宁主义", W::ProperName},
+    {"黄巢起义", W::ProperName},
+    {"沪宁", W::ProperName},
+    {"弥漫性", W::Technical},
+    {"单宁酸", W::Technical},
+    {"赤水", W::ProperName},
+    {"刻薄", W::Insult},
+    {"赤条条", W::Vulgar},
+    {"要挟", W::Crime},
+    {"隆胸", W::Sex},
+    {"浅薄", W::Insult},
+    {"刁钻古怪", W::Insult},
+    {"芝麻官", W::Insult},
+    {"霸王别姬", W::Death},
+    {"垂泪", W::Unkind},
+    {"犹豫不决", W::Unkind},
+    {"犹豫不定", W::Unkind},
+    {"犹犹豫豫", W::Unkind},
+    {"岐路亡羊", W::Unkind},
+    {"心神不宁", W::Unkind},
+    {"心不在焉", W::Unkind},
+    {"劲敌", W::Unkind},
+    {"罪过", W::Unkind},
+    {"献殷勤", W::Unkind},
+    {"扭曲", W::Unkind},
+    {"万丈深渊", W::Unkind},
+    {"不可收拾", W::Unkind},
+    {"亢龙有悔", W::Unkind},
+    {"兵戎相见", W::Unkind},
+    {"大动干戈", W::Unkind},
+    {"千钧一发", W::Unkind},
+    {"引咎辞职", W::Unkind},
+    {"得寸进尺", W::Unkind},
+    {"手无寸铁", W::Unkind},
+    {"楚楚可怜", W::Unkind},
+    {"稍逊一筹", W::Unkind},
+    {"望尘莫及", W::Unkind},
+    {"轩然大波", W::Unkind},
+    {"长吁短叹", W::Unkind},
+    {"泪汪汪", W::Unkind},
+    {"颤巍巍", W::Unkind},
+    {"颤颤巍巍", W::Unkind},
+    {"姗姗来迟", W::Unkind},
+    {"硝烟弥漫", W::Unkind},
+    {"蒙在鼓里", W::Unkind},
+    {"支支吾吾", W::Unkind},
+    {"瓮声瓮气", W::Unkind},
+    {"面红耳赤", W::Unkind},
+    {"越俎代庖", W::Unkind},
+    {"杂草丛生", W::Unkind},
+    {"无辜者", W::Unkind},
+    {"鸡犬不宁", W::Unkind},
+    {"同室操戈", W::Unkind},
+    {"倾巢", W::Unkind},
+    {"犹疑", W::Unkind},
+    {"赤贫", W::Unkind},
+    {"轻率", W::Unkind},
+    // Halves of sayings whose whole is unkind: the other half comes to mind.
+    {"得人者昌", W::HalfSaying}, // 失人者亡
+    {"宁为玉碎", W::HalfSaying}, // 不为瓦全: to perish rather than yield
+    // Words the word readings read wrong at a character, so they would show beside it in a
+    // reading they do not have there.
+    {"秘书长", W::Misread}, // 长 is zhǎng here
+    {"委员长", W::Misread},
+    {"局长", W::Misread},
+    {"所长", W::Misread},
+    {"船长", W::Misread},
+    {"处长", W::Misread},
+    {"乡长", W::Misread},
+    {"审计长", W::Misread},
+    {"理事长", W::Misread},
 });
 
 // Ordinary words that the word list tags as person names.
@@ -1484,6 +1818,10 @@ std::span<const Exclusion> exclusions()
 {
     return excluded;
 }
+std::span<const KeptCharacter> keptCharacters()
+{
+    return keptChars;
+}
 std::span<const SurnameSlip> surnameSlips()
 {
     return slips;
@@ -1521,7 +1859,9 @@ const char *categoryName(ExclusionCategory category)
     case C::Technical:
         return "technical term";
     case C::NotAName:
-        return "not a name";
+        return "not a name character";
+    case C::OtherSex:
+        return "the other sex's by meaning";
     }
     return "";
 }
@@ -1537,6 +1877,11 @@ const char *scopeName(ExclusionScope scope)
         return "boys";
     }
     return "";
+}
+
+bool inScope(ExclusionScope scope, int sex)
+{
+    return scope == S::Both || (scope == S::Girls) == (sex == 0);
 }
 
 const char *categoryName(WordCategory category)
@@ -1562,6 +1907,10 @@ const char *categoryName(WordCategory category)
         return "technical term";
     case WordCategory::Unkind:
         return "unkind or unlucky";
+    case WordCategory::HalfSaying:
+        return "half of an unkind saying";
+    case WordCategory::Misread:
+        return "misread by the word readings";
     case WordCategory::Fragment:
         return "fragment";
     }

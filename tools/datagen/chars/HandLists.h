@@ -16,15 +16,24 @@ enum class ExclusionCategory {
     SonPreference,
     NotoriousBearer,
     Technical,
-    NotAName, // a function word or an everyday object
+    NotAName, // a function word, an abstract verb or an everyday thing
+    OtherSex, // its meaning belongs to a child of the other sex
 };
 
-// Which dictionaries an exclusion applies to.
+// Which dictionaries an exclusion or a kept entry applies to.
 enum class ExclusionScope { Both, Girls, Boys };
 
 struct Exclusion {
     char32_t character;
     ExclusionCategory category;
+    ExclusionScope scope;
+    const char *reason;
+};
+
+// A fine name character that the dictionary rules would leave out for too few uses or for its
+// lean to the other sex.
+struct KeptCharacter {
+    char32_t character;
     ExclusionScope scope;
     const char *reason;
 };
@@ -60,6 +69,8 @@ enum class WordCategory {
     Technical,  // a term of chemistry, medicine, physics or botany
     Unkind,     // an unkind or unlucky word or idiom
     Fragment,   // a fragment, a misspelling or a phrase the word list picked up
+    HalfSaying, // half of a saying whose whole is unkind
+    Misread,    // the word readings give a character a reading it does not have in the word
 };
 
 // A word a parent should not meet beside a child's name.
@@ -77,6 +88,7 @@ struct KeptWord {
 namespace HandLists {
 std::span<const FormOverride> formOverrides();
 std::span<const Exclusion> exclusions();
+std::span<const KeptCharacter> keptCharacters();
 std::span<const SurnameSlip> surnameSlips();
 std::span<const KeptSurname> keptSurnames();
 std::span<const ReadingOverride> readingOverrides();
@@ -85,5 +97,6 @@ std::span<const KeptWord> keptWords();
 
 const char *categoryName(ExclusionCategory category);
 const char *scopeName(ExclusionScope scope);
+bool inScope(ExclusionScope scope, int sex); // sex 0 girls, 1 boys
 const char *categoryName(WordCategory category);
 } // namespace HandLists

@@ -41,6 +41,18 @@ NameReading::Choice NameReading::fromUnihan(const UnihanEntry &entry)
     return {};
 }
 
+QStringList NameReading::tonedReadings(const UnihanEntry &entry)
+{
+    QStringList out;
+    for (const QStringList *list : {&entry.tghz, &entry.xhc, &entry.mandarinAll}) {
+        for (const QString &r : *list) {
+            if (toned(r) && !out.contains(r))
+                out.append(r);
+        }
+    }
+    return out;
+}
+
 bool NameReading::toned(const QString &reading)
 {
     // Tone marks decompose to a macron, acute, caron or grave (ü's diaeresis and ê's circumflex

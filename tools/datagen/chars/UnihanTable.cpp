@@ -93,7 +93,7 @@ void UnihanTable::addLines(const QByteArray &text)
         const QByteArrayView field = line.sliced(tab1 + 1, tab2 - tab1 - 1);
         if (field != "kRSKangXi" && field != "kRSUnicode" && field != "kTotalStrokes" &&
             field != "kMandarin" && field != "kTGH" && field != "kTGHZ2013" &&
-            field != "kHanyuPinlu")
+            field != "kXHC1983" && field != "kHanyuPinlu")
             continue;
         bool ok = false;
         const char32_t code = line.sliced(2, tab1 - 2).toUInt(&ok, 16);
@@ -112,6 +112,8 @@ void UnihanTable::addLines(const QByteArray &text)
             e.mandarinAll = QString::fromUtf8(value).split(QLatin1Char(' '), Qt::SkipEmptyParts);
         } else if (field == "kTGHZ2013") {
             e.tghz = tghzReadings(value);
+        } else if (field == "kXHC1983") {
+            e.xhc = tghzReadings(value); // the same form: place:reading, blank-separated
         } else if (field == "kHanyuPinlu") {
             e.pinlu = pinluReadings(value);
         } else {

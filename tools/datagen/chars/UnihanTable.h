@@ -16,6 +16,7 @@ struct UnihanEntry {
     QString mandarin;        // first kMandarin reading, with tone marks
     QStringList mandarinAll; // every kMandarin reading, customary first
     QStringList tghz;        // kTGHZ2013 readings in dictionary order, each once
+    QStringList xhc;         // kXHC1983 (现代汉语词典) readings, likewise
     QList<std::pair<QString, int>> pinlu; // kHanyuPinlu readings with their frequency
     bool tgh = false;                     // listed in the 通用规范汉字表 (kTGH)
 };

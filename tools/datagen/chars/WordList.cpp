@@ -8,8 +8,10 @@
 
 #include <algorithm>
 
-WordList::WordList(QSet<QChar> standard)
+WordList::WordList(QSet<QChar> standard, WordReadings readings, ReadingOf readingOf)
     : m_standard(std::move(standard))
+    , m_readings(std::move(readings))
+    , m_readingOf(std::move(readingOf))
 {
     for (const BlockedWord &w : HandLists::blockedWords())
         m_blocked.insert(QString::fromUtf8(w.word));
@@ -69,7 +71,7 @@ bool WordList::load(const QString &path)
     return true;
 }
 
-WordList::Verdict WordList::judge(const QString &word, const QString &tag) const
+WordList::Verdict WordList::judge(const QString &word, const QString &tag, qint64 frequency) const
 {
     if (word.size() < 2 || word.size() > 4)
         return Verdict::Shape;
@@ -81,22 +83,25 @@ WordList::Verdict WordList::judge(const QString &word, const QString &tag) const
     }
     if (m_blocked.contains(word))
         return Verdict::Blocked;
-    if (m_kept.contains(word))
-        return Verdict::Shown;
-    if (m_lists[size_t(List::Places)].contains(word))
-        return Verdict::Place;
-    if (m_lists[size_t(List::Figures)].contains(word))
-        return Verdict::Figure;
-    // jieba tags some idioms and poetic words as person names.
-    if (tag == QLatin1String("nr"))
-        return m_lists[size_t(List::Idioms)].contains(word) ||
-                       m_lists[size_t(List::Poetry)].contains(word)
-                   ? Verdict::Shown
-                   : Verdict::ProperName;
-    static const QSet<QString> properNames = {QStringLiteral("nrfg"), QStringLiteral("nrt"),
-                                              QStringLiteral("ns"), QStringLiteral("nt"),
-                                              QStringLiteral("nz")};
-    return properNames.contains(tag) ? Verdict::ProperName : Verdict::Shown;
+    if (!m_kept.contains(word)) {
+        if (m_lists[size_t(List::Places)].contains(word))
+            return Verdict::Place;
+        if (m_lists[size_t(List::Figures)].contains(word))
+            return Verdict::Figure;
+        static const QSet<QString> properNames = {QStringLiteral("nrfg"), QStringLiteral("nrt"),
+                                                  QStringLiteral("ns"), QStringLiteral("nt"),
+                                                  QStringLiteral("nz")};
+        // jieba tags some idioms and poetic words as person names.
+        if ((tag == QLatin1String("nr") && !m_lists[size_t(List::Idioms)].contains(word) &&
+             !m_lists[size_t(List::Poetry)].contains(word)) ||
+            properNames.contains(tag))
+            return Verdict::ProperName;
+    }
+    if (frequency < minFrequency)
+        return Verdict::Rare;
+    if (!m_readings.syllables(word))
+        return Verdict::Unread;
+    return Verdict::Shown;
 }
 
 void WordList::addLine(const QString &line)
@@ -110,7 +115,7 @@ void WordList::addLine(const QString &line)
     const qint64 frequency = fields[1].toLongLong(&ok);
     if (!ok)
         return;
-    const Verdict verdict = judge(word, tag);
+    const Verdict verdict = judge(word, tag, frequency);
     if (verdict != Verdict::Shown) {
         ++m_leftOut[size_t(verdict)];
         return;
@@ -118,8 +123,12 @@ void WordList::addLine(const QString &line)
     if (tag == QLatin1String("nr"))
         ++m_keptDespiteTag;
     for (int i = 0; i < word.size(); ++i) {
-        if (word.indexOf(word[i]) == i) // a character repeated in the word counts once
+        if (word.indexOf(word[i]) != i) // a character repeated in the word counts once
+            continue;
+        if (m_readingOf && m_readings.readsAs(word, word[i], m_readingOf(word[i])))
             m_byChar[word[i]].append({frequency, word});
+        else
+            ++m_leftOut[size_t(Verdict::OtherReading)];
     }
 }
 
@@ -171,6 +180,13 @@ const char *WordList::verdictName(Verdict verdict)
         return "a THUOCL historical figure";
     case Verdict::ProperName:
         return "a proper-name tag";
+    case Verdict::Rare:
+        static_assert(minFrequency == 20);
+        return "frequency under 20";
+    case Verdict::Unread:
+        return "not in the word readings";
+    case Verdict::OtherReading:
+        return "another reading at the character";
     }
     return "";
 }
