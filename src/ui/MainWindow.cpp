@@ -128,6 +128,9 @@ void MainWindow::run()
     QEventLoop loop;
     connect(m_shell, &QObject::destroyed, &loop, &QEventLoop::quit);
     loop.exec();
+    // A failure ends the loop with the window still there: it goes while the application object
+    // it was made with still exists.
+    delete m_shell.data();
 }
 
 void MainWindow::createLook()

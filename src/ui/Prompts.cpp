@@ -1,6 +1,7 @@
 #include "Prompts.h"
 
 #include "ui/BirthDataDialog.h"
+#include "ui/GuardedApplication.h"
 #include "ui/LookupCharsDialog.h"
 #include "ui/SaveLabelDialog.h"
 
@@ -30,7 +31,9 @@ std::unique_ptr<QMessageBox> WidgetPrompts::makeBox(QWidget *parent, const Messa
 QMessageBox::StandardButton WidgetPrompts::message(QWidget *parent, const Message &message)
 {
     const std::unique_ptr<QMessageBox> box = makeBox(parent, message);
-    return QMessageBox::StandardButton(box->exec());
+    const int answer = box->exec();
+    GuardedApplication::endIfFailed();
+    return QMessageBox::StandardButton(answer);
 }
 
 std::optional<BirthData> WidgetPrompts::birthData(QWidget *parent)
