@@ -290,10 +290,14 @@ void MainWindow::buildHeader()
         caption,
         {{}, A::centreOn(m_versionCombo), A::edgeOf(m_versionCombo, Qt::LeftEdge, -2), {}});
 
-    m_profileLabel = new QLabel(m_engine->profileText(), m_shell);
+    // The profile comes from "set.db": shown as the characters it holds, never as markup.
+    m_profileLabel = new QLabel(m_shell);
+    m_profileLabel->setTextFormat(Qt::PlainText);
+    m_profileLabel->setText(m_engine->profileText());
     layout->attach(m_profileLabel, {A::parentAt(0, 10), A::centreOn(m_undoButton), {}, {}});
 
     m_countLabel = new QLabel(m_shell);
+    m_countLabel->setTextFormat(Qt::PlainText);
     layout->attach(m_countLabel, {A::edgeOf(m_profileLabel, Qt::RightEdge, 4),
                                   A::edgeOf(m_profileLabel, Qt::TopEdge),
                                   {},

@@ -14,6 +14,8 @@ std::unique_ptr<QMessageBox> WidgetPrompts::makeBox(QWidget *parent, const Messa
     auto box = std::make_unique<QMessageBox>(message.icon, message.title, message.text,
                                              message.buttons, parent);
     box->setWindowModality(Qt::ApplicationModal);
+    // Messages carry labels the user typed and names from files: never read as markup.
+    box->setTextFormat(Qt::PlainText);
     // Set here rather than left to a translation that may not be installed.
     static const std::pair<QMessageBox::StandardButton, const char16_t *> texts[] = {
         {QMessageBox::Ok, u"确定"},
