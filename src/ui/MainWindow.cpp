@@ -114,6 +114,9 @@ void MainWindow::run()
         app = std::make_unique<GuardedApplication>(argc, argv);
     }
     QApplication::setQuitOnLastWindowClosed(false);
+    // A box without a title of its own shows the application's name, not the program file's.
+    // Only the name is set: a display name would be appended to every title.
+    QCoreApplication::setApplicationName(QStringLiteral("澄心阁"));
     installChinese();
     installFatalDataErrorBox();
 
