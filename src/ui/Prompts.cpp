@@ -16,6 +16,8 @@ std::unique_ptr<QMessageBox> WidgetPrompts::makeBox(QWidget *parent, const Messa
     box->setWindowModality(Qt::ApplicationModal);
     // Messages carry labels the user typed and names from files: never read as markup.
     box->setTextFormat(Qt::PlainText);
+    if (message.selectable)
+        box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     // Set here rather than left to a translation that may not be installed.
     static const std::pair<QMessageBox::StandardButton, const char16_t *> texts[] = {
         {QMessageBox::Ok, u"确定"},
