@@ -62,7 +62,10 @@ void GeneratingMainWindow::loadSession()
         const QByteArray line = birthLine(*birth);
         std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
         std::fflush(stdout);
-        accepted = generator.writeSettings(m_channelCode, m_channelNumber, birth->surname,
+        // The surname table holds single characters: "欧阳" is refused like a surname it lacks,
+        // never taken as 欧, whose names would be another family's.
+        accepted = birth->surname.size() == 1 &&
+                   generator.writeSettings(m_channelCode, m_channelNumber, birth->surname.front(),
                                            birth->year, birth->month, birth->day, birth->hour,
                                            birth->minute, QString(), birth->male ? 1 : 0, buffer);
         if (!accepted) {

@@ -4,6 +4,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <utility>
 
 namespace ServiceLinks {
 
@@ -19,6 +20,18 @@ QString withoutTrailingSlashes(QString text)
 qint32 defaultRandom()
 {
     return qint32(QRandomGenerator::global()->generate());
+}
+
+QString &serviceBaseInPlace()
+{
+    static QString base;
+    return base;
+}
+
+// The port an address uses: its own, or its scheme's.
+int portOf(const QUrl &url)
+{
+    return url.port(url.scheme() == QLatin1String("https") ? 443 : 80);
 }
 
 RandomSource &randomSource()
@@ -37,7 +50,28 @@ bool isAsciiLetterOrDigit(QChar c)
 
 QString serviceBase()
 {
-    return withoutTrailingSlashes(QStringLiteral(CX_SERVICE_BASE));
+    const QString &inPlace = serviceBaseInPlace();
+    return withoutTrailingSlashes(inPlace.isEmpty() ? QStringLiteral(CX_SERVICE_BASE) : inPlace);
+}
+
+QString setServiceBase(const QString &base)
+{
+    return std::exchange(serviceBaseInPlace(), base);
+}
+
+bool isServiceAddress(const QString &address)
+{
+    const QUrl url = QUrl::fromEncoded(address.toUtf8(), QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    const QUrl base(serviceBase());
+    if (url.scheme() == base.scheme() && url.host() == base.host() && portOf(url) == portOf(base))
+        return true;
+    // The gate host of a channel: one plain label under the gate domain.
+    const QString suffix = QLatin1Char('.') + gateDomain().toLower();
+    const QString host = url.host();
+    return url.scheme() == QLatin1String("http") && portOf(url) == 80 && host.endsWith(suffix) &&
+           isHostLabel(host.chopped(suffix.size()));
 }
 
 QString gateDomain()
@@ -59,6 +93,15 @@ QString percentEncode(const QString &text)
 {
     // Unreserved characters stay; the rest as %XX of the UTF-8 bytes, upper-case hex.
     return QString::fromLatin1(QUrl::toPercentEncoding(text));
+}
+
+QString pathSegment(const QString &text)
+{
+    const QString encoded = percentEncode(text);
+    const bool dotsOnly =
+        !encoded.isEmpty() &&
+        std::all_of(encoded.begin(), encoded.end(), [](QChar c) { return c == QLatin1Char('.'); });
+    return dotsOnly ? QStringLiteral("%252E").repeated(encoded.size()) : encoded;
 }
 
 bool isHostLabel(const QString &text)
@@ -90,7 +133,7 @@ QString gateUrl(bool channelGate, const QString &channelCode)
 
 QString quickStartUrl(const QString &channelCode)
 {
-    return serviceBase() + QStringLiteral("/clientquick/") + percentEncode(channelCode);
+    return serviceBase() + QStringLiteral("/clientquick/") + pathSegment(channelCode);
 }
 
 QString baziPrefix()
@@ -100,12 +143,12 @@ QString baziPrefix()
 
 QString baziUrl(const QString &channelCode, QChar bestElementChar)
 {
-    return baziPrefix() + percentEncode(channelCode) + QStringLiteral("/$") + hex4(bestElementChar);
+    return baziPrefix() + pathSegment(channelCode) + QStringLiteral("/$") + hex4(bestElementChar);
 }
 
 QString reviewPrefix(const QString &channelCode)
 {
-    return serviceBase() + QStringLiteral("/final/") + percentEncode(channelCode);
+    return serviceBase() + QStringLiteral("/final/") + pathSegment(channelCode);
 }
 
 QString expertReviewUrl(const QString &channelCode, const QStringList &names, qint32 random)

@@ -73,7 +73,6 @@ BirthDataDialog::BirthDataDialog(QWidget *parent)
         0, 1, 5, Qt::AlignCenter);
 
     g->addWidget(new QLabel(QStringLiteral("姓："), this), 1, 0);
-    m_surname->setMaxLength(1);
     // Wide enough for one character in the field's own font, never narrower than 20 pixels.
     m_surname->setFixedWidth(
         std::max(20, m_surname->fontMetrics().horizontalAdvance(QStringLiteral("王")) + 12));
@@ -110,7 +109,7 @@ void BirthDataDialog::birthDataOkHandler()
     if (!surname.isEmpty()) {
         const QDate d = m_date->date();
         const QTime t = m_time->time();
-        m_value = BirthData{surname.front(),
+        m_value = BirthData{surname,
                             d.year(),
                             d.month(),
                             d.day(),

@@ -16,7 +16,8 @@ class BirthDataDialog : public DialogFrame {
 public:
     explicit BirthDataDialog(QWidget *parent);
 
-    // Nothing when the surname is empty or blank, or the dialog was closed without "确定".
+    // Nothing when the surname is empty or blank, or the dialog was closed without "确定". The
+    // surname is the whole trimmed text, "欧阳" as much as "王".
     static std::optional<BirthData> ask(QWidget *parent);
 
     const std::optional<BirthData> &value() const { return m_value; }

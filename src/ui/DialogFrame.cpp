@@ -1,5 +1,7 @@
 #include "DialogFrame.h"
 
+#include "ui/GuardedApplication.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -84,4 +86,5 @@ void DialogFrame::runModal()
     adjustSize();
     place();
     exec();
+    GuardedApplication::endIfFailed();
 }

@@ -12,14 +12,11 @@ ExternalBrowser::Opener &installed()
 
 } // namespace
 
-void ExternalBrowser::open(const QString &address)
+bool ExternalBrowser::open(const QString &address)
 {
     // The service addresses are already in their encoded form.
     const QUrl url = QUrl::fromEncoded(address.toUtf8());
-    if (installed())
-        installed()(url);
-    else
-        QDesktopServices::openUrl(url);
+    return installed() ? installed()(url) : QDesktopServices::openUrl(url);
 }
 
 ExternalBrowser::Opener ExternalBrowser::setOpener(Opener opener)

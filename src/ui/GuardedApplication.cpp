@@ -1,8 +1,16 @@
 #include "GuardedApplication.h"
 
+#include "data/FatalDataError.h"
+
 #include <cstdio>
 #include <exception>
 #include <typeinfo>
+
+namespace {
+
+bool failed = false;
+
+} // namespace
 
 GuardedApplication::GuardedApplication(int &argc, char **argv)
     : QApplication(argc, argv)
@@ -29,7 +37,15 @@ bool GuardedApplication::notify(QObject *receiver, QEvent *event)
         const QByteArray line = describe(std::current_exception()).toLocal8Bit();
         std::fprintf(stderr, "uncaught failure in the event loop: %s\n", line.constData());
         std::fflush(stderr);
+        failed = true;
+        // Every loop ends, the nested ones of open dialogs too.
         QCoreApplication::exit(0);
         return false;
     }
+}
+
+void GuardedApplication::endIfFailed()
+{
+    if (failed)
+        exitNow(0);
 }

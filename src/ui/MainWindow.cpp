@@ -114,6 +114,9 @@ void MainWindow::run()
         app = std::make_unique<GuardedApplication>(argc, argv);
     }
     QApplication::setQuitOnLastWindowClosed(false);
+    // A box without a title of its own shows the application's name, not the program file's.
+    // Only the name is set: a display name would be appended to every title.
+    QCoreApplication::setApplicationName(QStringLiteral("澄心阁"));
     installChinese();
     installFatalDataErrorBox();
 
@@ -128,6 +131,9 @@ void MainWindow::run()
     QEventLoop loop;
     connect(m_shell, &QObject::destroyed, &loop, &QEventLoop::quit);
     loop.exec();
+    // A failure ends the loop with the window still there: it goes while the application object
+    // it was made with still exists.
+    delete m_shell.data();
 }
 
 void MainWindow::createLook()
@@ -287,10 +293,14 @@ void MainWindow::buildHeader()
         caption,
         {{}, A::centreOn(m_versionCombo), A::edgeOf(m_versionCombo, Qt::LeftEdge, -2), {}});
 
-    m_profileLabel = new QLabel(m_engine->profileText(), m_shell);
+    // The profile comes from "set.db": shown as the characters it holds, never as markup.
+    m_profileLabel = new QLabel(m_shell);
+    m_profileLabel->setTextFormat(Qt::PlainText);
+    m_profileLabel->setText(m_engine->profileText());
     layout->attach(m_profileLabel, {A::parentAt(0, 10), A::centreOn(m_undoButton), {}, {}});
 
     m_countLabel = new QLabel(m_shell);
+    m_countLabel->setTextFormat(Qt::PlainText);
     layout->attach(m_countLabel, {A::edgeOf(m_profileLabel, Qt::RightEdge, 4),
                                   A::edgeOf(m_profileLabel, Qt::TopEdge),
                                   {},

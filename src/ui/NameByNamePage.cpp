@@ -1,6 +1,5 @@
 #include "NameByNamePage.h"
 
-#include "ui/ExternalBrowser.h"
 #include "ui/MainWindow.h"
 #include "ui/NameListParts.h"
 #include "ui/PageStepScrollBar.h"
@@ -336,7 +335,7 @@ void NameByNamePage::nameHoverHandler(const QCheckBox *box)
 
 void NameByNamePage::testLinkHandler(const QString &address)
 {
-    ExternalBrowser::open(address);
+    NameListParts::openTestPage(mainWindow(), address);
 }
 
 void NameByNamePage::addToExpertReviewHandler(const QStringList &names)

@@ -1,6 +1,9 @@
 #include "NameListParts.h"
 
 #include "engine/NamingEngine.h"
+#include "ui/ExternalBrowser.h"
+#include "ui/MainWindow.h"
+#include "ui/Prompts.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -28,6 +31,21 @@ QLabel *NameListParts::testLink(const QString &address, QWidget *parent)
                   QStringLiteral("\">测一下</a>"));
     link->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
     return link;
+}
+
+QString NameListParts::testPageNotOpenedText(const QString &address)
+{
+    return QStringLiteral("无法打开测试页面。您可以复制下面的地址，在浏览器中打开：\n") + address;
+}
+
+void NameListParts::openTestPage(MainWindow &window, const QString &address)
+{
+    if (ExternalBrowser::open(address))
+        return;
+    Prompts::Message box{QMessageBox::Warning, QString(), testPageNotOpenedText(address),
+                         QMessageBox::Ok};
+    box.selectable = true;
+    window.prompts().message(window.shell(), box);
 }
 
 void NameListParts::setTextColour(QWidget *widget, const QColor &colour)

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+class MainWindow;
 class NamingEngine;
 class QCheckBox;
 class QColor;
@@ -27,6 +28,10 @@ struct NameListParts {
     static QPlainTextEdit *infoPane(const QFont &font, QWidget *parent);
     // A link whose visible text is "测一下" and whose target is the address.
     static QLabel *testLink(const QString &address, QWidget *parent);
+    // What a "测一下" link does: opens its test page in the user's web browser, or, when the
+    // system has none to open it with, says so and shows the address to copy.
+    static void openTestPage(MainWindow &window, const QString &address);
+    static QString testPageNotOpenedText(const QString &address);
     // Text in the colour, for a label or a tick box.
     static void setTextColour(QWidget *widget, const QColor &colour);
     // The first given-name character's explanation in the upper pane, the second one's, or

@@ -1,6 +1,7 @@
 #include "Prompts.h"
 
 #include "ui/BirthDataDialog.h"
+#include "ui/GuardedApplication.h"
 #include "ui/LookupCharsDialog.h"
 #include "ui/SaveLabelDialog.h"
 
@@ -13,6 +14,10 @@ std::unique_ptr<QMessageBox> WidgetPrompts::makeBox(QWidget *parent, const Messa
     auto box = std::make_unique<QMessageBox>(message.icon, message.title, message.text,
                                              message.buttons, parent);
     box->setWindowModality(Qt::ApplicationModal);
+    // Messages carry labels the user typed and names from files: never read as markup.
+    box->setTextFormat(Qt::PlainText);
+    if (message.selectable)
+        box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     // Set here rather than left to a translation that may not be installed.
     static const std::pair<QMessageBox::StandardButton, const char16_t *> texts[] = {
         {QMessageBox::Ok, u"确定"},
@@ -30,7 +35,9 @@ std::unique_ptr<QMessageBox> WidgetPrompts::makeBox(QWidget *parent, const Messa
 QMessageBox::StandardButton WidgetPrompts::message(QWidget *parent, const Message &message)
 {
     const std::unique_ptr<QMessageBox> box = makeBox(parent, message);
-    return QMessageBox::StandardButton(box->exec());
+    const int answer = box->exec();
+    GuardedApplication::endIfFailed();
+    return QMessageBox::StandardButton(answer);
 }
 
 std::optional<BirthData> WidgetPrompts::birthData(QWidget *parent)

@@ -19,6 +19,8 @@ public:
         QString title; // empty: no title
         QString text;
         QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+        // The text can be selected and copied (an address to take elsewhere).
+        bool selectable = false;
     };
 
     virtual ~Prompts() = default;

@@ -1,7 +1,6 @@
 #include "RecommendPage.h"
 
 #include "ui/ElementsPage.h"
-#include "ui/ExternalBrowser.h"
 #include "ui/MainWindow.h"
 #include "ui/NameListParts.h"
 #include "ui/PageStepScrollBar.h"
@@ -224,7 +223,7 @@ void RecommendPage::recommendHoverHandler(const QCheckBox *box)
 
 void RecommendPage::recommendTestLinkHandler(const QString &address)
 {
-    ExternalBrowser::open(address);
+    NameListParts::openTestPage(mainWindow(), address);
 }
 
 void RecommendPage::startFilteringLinkHandler()

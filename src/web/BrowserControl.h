@@ -22,6 +22,10 @@ public:
     virtual void navigate(const QString &address) = 0;
     virtual void stop() = 0;
     virtual QString currentUrl() const = 0;
+    // The address of the page that the navigation last started has brought in place of what was
+    // shown before, while its load may still be running (an image that never comes); nothing
+    // while none has arrived. The program's own HTML does not count.
+    virtual std::optional<QString> arrivedPage() const = 0;
     // Evaluates the page's title; the answer comes later, on the same thread, nothing when the
     // script could not run or gave no text.
     virtual void readTitle(std::function<void(std::optional<QString>)> answer) = 0;

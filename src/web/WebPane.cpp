@@ -1,5 +1,6 @@
 #include "WebPane.h"
 
+#include "engine/ServiceLinks.h"
 #include "ui/AttachLayout.h"
 #include "ui/Prompts.h"
 #include "web/BrowserControl.h"
@@ -94,34 +95,41 @@ void WebPane::webPaneLoadCheck(const QString &address, bool /*ok*/)
         return;
     m_timeLimit->stop();
     m_loading = false;
-    checkTitle();
+    checkPage(address);
 }
 
 void WebPane::timeLimitReached()
 {
-    // A server that accepts and never answers would keep the pane loading for ever.
+    // A server that accepts and never answers would keep the pane loading for ever. A page of
+    // the service that is there, one image short, passes as if it had completed.
     m_browser->stop();
     m_loading = false;
-    ++m_check;
-    showNetworkMessage();
-    emit loadChecked(false);
+    if (const std::optional<QString> arrived = m_browser->arrivedPage()) {
+        checkPage(*arrived);
+    } else {
+        ++m_check;
+        judge(false);
+    }
 }
 
-void WebPane::checkTitle()
+void WebPane::checkPage(const QString &address)
 {
     const quint64 check = ++m_check;
+    // The service is plain http: anyone on the way can send a page elsewhere, under any title.
+    if (!ServiceLinks::isServiceAddress(address)) {
+        judge(false);
+        return;
+    }
     m_browser->readTitle([this, check](const std::optional<QString> &title) {
-        if (check != m_check)
-            return;
-        const bool passed = title && title->contains(QStringLiteral("澄心阁"));
-        if (!passed)
-            showNetworkMessage();
-        emit loadChecked(passed);
+        if (check == m_check)
+            judge(title && title->contains(QStringLiteral("澄心阁")));
     });
 }
 
-void WebPane::showNetworkMessage()
+void WebPane::judge(bool passed)
 {
-    m_prompts.message(window(), Prompts::Message{QMessageBox::Critical, QString(), networkMessage(),
-                                                 QMessageBox::Ok});
+    if (!passed)
+        m_prompts.message(window(), Prompts::Message{QMessageBox::Critical, QString(),
+                                                     networkMessage(), QMessageBox::Ok});
+    emit loadChecked(passed);
 }

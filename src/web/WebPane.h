@@ -13,11 +13,13 @@ class QTimer;
 // A pane that shows a page of the online service in the embedded browser, or, where no
 // browser can run, a read-only text handed over with each load. Which of the two it holds is
 // decided once, when it is built. Every completed page is checked: a page whose title lacks the
-// product name (an error page, another site) makes the pane say that the network is not there.
+// product name (an error page, another site), or whose address is not the service's, makes the
+// pane say that the network is not there.
 class WebPane : public QWidget {
     Q_OBJECT
 public:
-    // A navigation that has not completed in this time is stopped and counts as failed.
+    // A navigation that has not completed in this time is stopped; the page that has arrived by
+    // then is checked as a completed one, and none at all counts as failed.
     static constexpr int DEFAULT_TIME_LIMIT_MS = 20000;
 
     WebPane(QWidget *parent, int style, Prompts &prompts);
@@ -43,8 +45,8 @@ signals:
 private:
     void webPaneLoadCheck(const QString &address, bool ok);
     void timeLimitReached();
-    void checkTitle();
-    void showNetworkMessage();
+    void checkPage(const QString &address);
+    void judge(bool passed);
 
     Prompts &m_prompts;
     std::unique_ptr<BrowserControl> m_browser;

@@ -8,6 +8,7 @@
 #include "TestSupport.h"
 
 #include "app/QuillfernRed.h"
+#include "engine/ServiceLinks.h"
 #include "web/BrowserProbe.h"
 #include "web/WebPane.h"
 
@@ -36,6 +37,8 @@
 namespace {
 
 const char *const childVariable = "CX_PROGRAM_START_CHILD";
+// The service address the child uses in place of the build's.
+const char *const serviceVariable = "CX_PROGRAM_START_SERVICE";
 
 void say(const QString &line)
 {
@@ -373,6 +376,7 @@ void startUser()
         return;
     // The availability check is built beside the program, not beside this test.
     BrowserProbe::shared().setCompanion(QStringLiteral(CX_BINARY_DIR "/bin/chengxinge-webcheck"));
+    ServiceLinks::setServiceBase(qEnvironmentVariable(serviceVariable));
     new User(qApp); // ends with the program's application object
 }
 Q_COREAPP_STARTUP_FUNCTION(startUser)
@@ -392,12 +396,15 @@ void tst_ProgramStart::aUserWalksEveryStepSavesUndoesAndCloses()
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QString::fromLatin1(childVariable), QStringLiteral("1"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    // No service is reachable and no name is looked up: every request of the browser goes to a
-    // proxy on a port of 127.0.0.1 that refuses it.
+    // No service is reachable, whatever address the build was given, and no name is looked up:
+    // the service is a port of 127.0.0.1 that refuses, and every other request of the browser
+    // goes to a proxy there.
     QTcpServer closed;
     QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
     const quint16 refused = closed.serverPort();
     closed.close();
+    env.insert(QString::fromLatin1(serviceVariable),
+               QStringLiteral("http://127.0.0.1:%1").arg(refused));
     env.insert(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"),
                QStringLiteral("--proxy-server=127.0.0.1:%1").arg(refused));
     child.setProcessEnvironment(env);

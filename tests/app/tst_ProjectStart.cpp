@@ -1,13 +1,20 @@
 #include "EngineFixture.h"
+#include "Keyboard.h"
 #include "ScriptedPrompts.h"
 #include "StdoutCapture.h"
 
 #include "app/GeneratingMainWindow.h"
 #include "engine/ChannelEngine.h"
+#include "ui/BirthDataDialog.h"
 
 #include <QApplication>
+#include <QDateEdit>
+#include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QTest>
+#include <QTimeEdit>
+#include <QTimer>
 
 using namespace Fixture;
 
@@ -15,11 +22,37 @@ Q_DECLARE_METATYPE(std::optional<BirthData>)
 
 namespace {
 
-BirthData birth(QChar surname, int year, int month = 5, int day = 17, int hour = 8,
+BirthData birth(const QString &surname, int year, int month = 5, int day = 17, int hour = 8,
                 bool male = true)
 {
     return BirthData{surname, year, month, day, hour, 30, male};
 }
+
+// Scripted prompts whose birth dialog is the real one, typed into: each answer is the surname
+// field's text, born on 17 May 2010 at 8:00.
+class TypedBirthPrompts : public ScriptedPrompts {
+public:
+    QStringList typed;
+
+    std::optional<BirthData> birthData(QWidget *parent) override
+    {
+        ++birthDialogs;
+        if (typed.isEmpty()) {
+            unexpected.append(QStringLiteral("birth dialog"));
+            return std::nullopt;
+        }
+        const QString text = typed.takeFirst();
+        QTimer::singleShot(0, qApp, [text] {
+            auto *dialog = dynamic_cast<BirthDataDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            typeText(dialog->surnameField(), text);
+            dialog->dateField()->setDate(QDate(2010, 5, 17));
+            dialog->timeField()->setTime(QTime(8, 0));
+            dialog->okButton()->click();
+        });
+        return BirthDataDialog::ask(parent);
+    }
+};
 
 // The generating window of this build over scripted prompts, its splash open.
 struct StartFixture {
@@ -61,6 +94,8 @@ private slots:
     void rejections_data();
     void rejections();
     void surnameRefusedThenAcceptedSeesOnlyTheSecondAttempt();
+    void aSurnameOfSeveralCharactersIsRefusedNotCut_data();
+    void aSurnameOfSeveralCharactersIsRefusedNotCut();
     void storedProjectNeedsBothFiles_data();
     void storedProjectNeedsBothFiles();
     void cancelEndsAtOnceWithMinusOne_data();
@@ -148,6 +183,46 @@ void tst_ProjectStart::surnameRefusedThenAcceptedSeesOnlyTheSecondAttempt()
     QCOMPARE(e.birthDay(), 3);
     QCOMPARE(e.birthMinute(), 30);
     QCOMPARE(e.birthPlace(), QString());
+}
+
+void tst_ProjectStart::aSurnameOfSeveralCharactersIsRefusedNotCut_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("a compound surname") << QStringLiteral("欧阳") << true;
+    QTest::newRow("one character and a blank") << QStringLiteral("王 ") << false;
+    QTest::newRow("a full name") << QStringLiteral("王小明") << true;
+}
+
+void tst_ProjectStart::aSurnameOfSeveralCharactersIsRefusedNotCut()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, refused);
+    TypedBirthPrompts prompts;
+    GeneratingMainWindow window(QStringLiteral("pqd"), 362, &prompts);
+    window.createLook();
+    window.buildSplash();
+    window.openShell();
+    prompts.typed = {typed, QStringLiteral("李")};
+    prompts.answers.enqueue(QMessageBox::Ok);
+    StdoutCapture out;
+    window.loadSession();
+
+    QCOMPARE(prompts.birthDialogs, refused ? 2 : 1);
+    // Its line is written, as for every attempt whose year is accepted.
+    QCOMPARE(out.text(), QByteArray(refused ? "2010 5 17 8\n2010 5 17 8\n" : "2010 5 17 8\n"));
+    QCOMPARE(window.engine().surname(), refused ? QChar(u'李') : QChar(u'王'));
+    if (refused) {
+        QCOMPARE(prompts.messages.size(), 1);
+        const Prompts::Message &m = prompts.messages.front().message;
+        QCOMPARE(m.title, QStringLiteral("输入无效"));
+        QCOMPARE(m.text, QStringLiteral("请检查姓是否正确输入"));
+        QCOMPARE(m.icon, QMessageBox::NoIcon);
+        QCOMPARE(m.buttons, QMessageBox::Ok | QMessageBox::Cancel);
+    } else {
+        QVERIFY(prompts.messages.isEmpty());
+    }
+    QVERIFY(prompts.unexpected.isEmpty());
 }
 
 void tst_ProjectStart::storedProjectNeedsBothFiles_data()

@@ -13,6 +13,10 @@ private slots:
     void hex4();
     void percentEncode_data();
     void percentEncode();
+    void pathSegment_data();
+    void pathSegment();
+    void isServiceAddress_data();
+    void isServiceAddress();
     void isHostLabel_data();
     void isHostLabel();
     void twoDigits_data();
@@ -89,6 +93,78 @@ void tst_ServiceLinks::percentEncode()
     QFETCH(QString, text);
     QFETCH(QString, encoded);
     QCOMPARE(ServiceLinks::percentEncode(text), encoded);
+}
+
+void tst_ServiceLinks::pathSegment_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("segment");
+    QTest::newRow("ordinary code") << "pqd"
+                                   << "pqd";
+    QTest::newRow("one dot") << "."
+                             << "%252E";
+    QTest::newRow("two dots") << ".."
+                              << "%252E%252E";
+    QTest::newRow("three dots") << "..."
+                                << "%252E%252E%252E";
+    QTest::newRow("dots beside a letter stay") << "a.."
+                                               << "a..";
+    QTest::newRow("dots after a slash: one segment, not only dots") << "a/.."
+                                                                    << "a%2F..";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void tst_ServiceLinks::pathSegment()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, segment);
+    QCOMPARE(ServiceLinks::pathSegment(text), segment);
+}
+
+void tst_ServiceLinks::isServiceAddress_data()
+{
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("service");
+    const QString base = QStringLiteral("http://127.0.0.1:8080");
+    const QString gate = QStringLiteral("http://pqd.") + gateDomain();
+    QTest::newRow("the service") << base << base + "/clientquick/pqd" << true;
+    QTest::newRow("the service, host in capitals") << "http://www.Example.org"
+                                                   << "http://WWW.EXAMPLE.ORG/final/pqd" << true;
+    QTest::newRow("the default port written out") << "http://www.example.org"
+                                                  << "http://www.example.org:80/final" << true;
+    QTest::newRow("another port") << base << "http://127.0.0.1:8081/clientquick/pqd" << false;
+    QTest::newRow("another host") << base << "http://127.0.0.2:8080/clientquick/pqd" << false;
+    QTest::newRow("another scheme") << base << "https://127.0.0.1:8080/clientquick/pqd" << false;
+    QTest::newRow("the service's host as a user part")
+        << "http://www.example.org"
+        << "http://www.example.org@evil.example/" << false;
+    QTest::newRow("the service's host as the start of another")
+        << "http://www.example.org"
+        << "http://www.example.org.evil.example/" << false;
+    QTest::newRow("a gate host") << base << gate + "/gate/test/$738b" << true;
+    QTest::newRow("a gate host on another port") << base << gate + ":81/gate" << false;
+    QTest::newRow("a gate host over https")
+        << base << "https://pqd." + gateDomain() + "/gate" << false;
+    QTest::newRow("two labels under the gate domain")
+        << base << "http://a.pqd." + gateDomain() + "/gate" << false;
+    QTest::newRow("the gate domain itself") << base << "http://" + gateDomain() + "/gate" << false;
+    QTest::newRow("the program's placeholder") << base << "data:text/html;charset=UTF-8,x" << false;
+    QTest::newRow("an error page") << base << "chrome-error://chromewebdata/" << false;
+    QTest::newRow("nothing") << base << "" << false;
+}
+
+void tst_ServiceLinks::isServiceAddress()
+{
+    QFETCH(QString, base);
+    QFETCH(QString, address);
+    QFETCH(bool, service);
+    const QString before = setServiceBase(base);
+    QCOMPARE(serviceBase(), base);
+    const bool answer = ServiceLinks::isServiceAddress(address);
+    setServiceBase(before);
+    QCOMPARE(answer, service);
 }
 
 void tst_ServiceLinks::isHostLabel_data()
@@ -183,6 +259,12 @@ void tst_ServiceLinks::pageUrls_data()
         << "a b/../x" << QChar(u'土') << "/clientquick/a%20b%2F..%2Fx"
         << "/clientbazi/a%20b%2F..%2Fx/$571f"
         << "/final/a%20b%2F..%2Fx?rand=7";
+    QTest::newRow("code of one dot") << "." << QChar(u'木') << "/clientquick/%252E"
+                                     << "/clientbazi/%252E/$6728"
+                                     << "/final/%252E?rand=7";
+    QTest::newRow("code of two dots") << ".." << QChar(u'木') << "/clientquick/%252E%252E"
+                                      << "/clientbazi/%252E%252E/$6728"
+                                      << "/final/%252E%252E?rand=7";
     QTest::newRow("code with query characters")
         << "x?y#z" << QChar(u'火') << "/clientquick/x%3Fy%23z"
         << "/clientbazi/x%3Fy%23z/$706b"

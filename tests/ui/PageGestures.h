@@ -14,14 +14,15 @@
 #include <QStringList>
 #include <QTest>
 
-// Installed while alive: addresses go to `opened`, no browser starts.
+// Installed while alive: addresses go to `opened`, no browser starts. With `answer` false the
+// system has no browser to open them with.
 class RecordedBrowser {
 public:
     RecordedBrowser()
     {
         m_previous = ExternalBrowser::setOpener([this](const QUrl &address) {
             opened.append(address.toString(QUrl::FullyEncoded));
-            return true;
+            return answer;
         });
     }
     ~RecordedBrowser() { ExternalBrowser::setOpener(m_previous); }
@@ -29,6 +30,7 @@ public:
     RecordedBrowser &operator=(const RecordedBrowser &) = delete;
 
     QStringList opened;
+    bool answer = true;
 
 private:
     ExternalBrowser::Opener m_previous;

@@ -63,6 +63,13 @@ void tst_BirthDataDialog::okBuildsTheRecord_data()
     QTest::newRow("ideographic space is a surname")
         << QString(QChar(0x3000)) << 0 << QDate(2010, 5, 17) << QTime(8, 0)
         << QString(QChar(0x3000)) << true;
+    // The whole text, trimmed: the start-up refuses more than one character.
+    QTest::newRow("a compound surname, whole")
+        << "欧阳" << 0 << QDate(2010, 5, 17) << QTime(8, 0) << "欧阳" << true;
+    QTest::newRow("a trailing blank, trimmed")
+        << "王 " << 0 << QDate(2010, 5, 17) << QTime(8, 0) << "王" << true;
+    QTest::newRow("a full name, whole")
+        << "王小明" << 1 << QDate(2010, 5, 17) << QTime(8, 0) << "王小明" << false;
 }
 
 void tst_BirthDataDialog::okBuildsTheRecord()
@@ -89,7 +96,7 @@ void tst_BirthDataDialog::okBuildsTheRecord()
     }
     QVERIFY(dialog.value());
     const BirthData &b = *dialog.value();
-    QCOMPARE(QString(b.surname), surname);
+    QCOMPARE(b.surname, surname);
     QCOMPARE(b.year, date.year());
     QCOMPARE(b.month, date.month());
     QCOMPARE(b.day, date.day());
@@ -108,7 +115,7 @@ void tst_BirthDataDialog::enterPressesOk()
     });
     const std::optional<BirthData> b = BirthDataDialog::ask(nullptr);
     QVERIFY(b);
-    QCOMPARE(b->surname, QChar(u'张'));
+    QCOMPARE(b->surname, QStringLiteral("张"));
     QCOMPARE(b->month, 5);
     QCOMPARE(b->minute, 30);
 }
@@ -137,7 +144,6 @@ void tst_BirthDataDialog::startsEmptyWithBoyAndNow()
 {
     BirthDataDialog dialog(nullptr);
     QCOMPARE(dialog.surnameField()->text(), QString());
-    QCOMPARE(dialog.surnameField()->maxLength(), 1);
     QCOMPARE(dialog.sexChoice()->count(), 2);
     QCOMPARE(dialog.sexChoice()->currentText(), QStringLiteral("男"));
     QCOMPARE(dialog.sexChoice()->itemText(1), QStringLiteral("女"));
@@ -150,9 +156,9 @@ void tst_BirthDataDialog::startsEmptyWithBoyAndNow()
     QCOMPARE(dialog.timeField()->time().second(), 0);
     QVERIFY(qAbs(dialog.timeField()->time().secsTo(QTime::currentTime())) < 120);
     QVERIFY(!dialog.timeField()->hasFrame());
-    // Typing a second character keeps the first only.
+    // A second character is not cut off: the start-up judges the whole surname.
     typeText(dialog.surnameField(), QStringLiteral("欧阳"));
-    QCOMPARE(dialog.surnameField()->text(), QStringLiteral("欧"));
+    QCOMPARE(dialog.surnameField()->text(), QStringLiteral("欧阳"));
 }
 
 void tst_BirthDataDialog::frame()

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <memory>
+
 using namespace Fixture;
 using E = FiveElement;
 
@@ -92,6 +94,8 @@ private slots:
     void closing_data();
     void closing();
     void closingDeletesTheReportFiles();
+    void textFromFilesAndTheUserIsShownAsText_data();
+    void textFromFilesAndTheUserIsShownAsText();
 };
 
 void tst_MainWindow::headerIsLaidOutRightToLeft()
@@ -456,6 +460,49 @@ void tst_MainWindow::closingDeletesTheReportFiles()
     QVERIFY(!QFile::exists(QStringLiteral("quick.htm")));
     QVERIFY(QFile::exists(QStringLiteral("other.htm")));
     QVERIFY(f.prompts.messages.isEmpty());
+}
+
+void tst_MainWindow::textFromFilesAndTheUserIsShownAsText_data()
+{
+    QTest::addColumn<QString>("markup");
+    QTest::newRow("bold") << QStringLiteral("<b>x</b>");
+    QTest::newRow("heading") << QStringLiteral("<h1>x</h1>");
+    QTest::newRow("image") << QStringLiteral("<img src=x>");
+}
+
+void tst_MainWindow::textFromFilesAndTheUserIsShownAsText()
+{
+    QFETCH(QString, markup);
+    // A birth place in "set.db", and a label the user types.
+    SettingsRecord record = standardRecord();
+    record.birthPlace = markup;
+    WindowFixture f(record);
+    MainWindow &w = f.window;
+    QWidget *shell = w.shell();
+    QVERIFY(w.profileLabel()->text().contains(markup));
+    // Drawn as the characters they are: on one line, as wide as the text itself.
+    QLabel plain(w.profileLabel()->text());
+    plain.setTextFormat(Qt::PlainText);
+    plain.setFont(w.profileLabel()->font());
+    QCOMPARE(w.profileLabel()->sizeHint(), plain.sizeHint());
+    QCOMPARE(shell->frameGeometry().size(), QSize(900, 675));
+
+    f.engine().setClock([] { return fixedNow; });
+    f.prompts.labels.enqueue(markup);
+    f.prompts.answers.enqueue(QMessageBox::Ok);
+    w.saveButton()->click();
+    QCOMPARE(w.versionCombo()->itemText(0), QStringLiteral("0315-093000 ") + markup);
+    QCOMPARE(f.prompts.texts(), QStringList{markup + QStringLiteral("0315-093000存盘成功！")});
+    f.prompts.answers.enqueue(QMessageBox::Cancel);
+    pick(w.versionCombo(), 0);
+    QVERIFY(f.prompts.texts().constLast().contains(markup));
+    // Every box the program shows, these two included, shows its message as it is.
+    for (const ScriptedPrompts::Asked &asked : f.prompts.messages) {
+        const std::unique_ptr<QMessageBox> box = WidgetPrompts::makeBox(shell, asked.message);
+        QCOMPARE(box->textFormat(), Qt::PlainText);
+        QCOMPARE(box->text(), asked.message.text);
+    }
+    QCOMPARE(shell->frameGeometry().size(), QSize(900, 675));
 }
 
 QTEST_MAIN(tst_MainWindow)

@@ -117,6 +117,7 @@ private slots:
     void hoverShowsTheGivenNameCharacters();
     void selectAllAndNoneTickOnlyTheBoxes();
     void testLinkOpensTheNamesTestPageInTheBrowser();
+    void aTestPageWithoutABrowserIsSaidWithItsAddress();
     void layoutFollowsTheAttachments();
 };
 
@@ -576,6 +577,33 @@ void tst_NameByNamePage::testLinkOpensTheNamesTestPageInTheBrowser()
     NameByNamePage *page = pageOf(f);
     clickLink(page->testLinks()[3]);
     QCOMPARE(browser.opened, QStringList({f.engine().testUrl(page->nameBoxes()[3].index)}));
+    QCOMPARE(f.window.selectedPage(), 5);
+    QVERIFY(page->nameBoxes()[3].box->isChecked());
+}
+
+void tst_NameByNamePage::aTestPageWithoutABrowserIsSaidWithItsAddress()
+{
+    RecordedBrowser browser;
+    browser.answer = false;
+    WindowFixture f;
+    NameByNamePage *page = pageOf(f);
+    const QString address = f.engine().testUrl(page->nameBoxes()[3].index);
+    f.prompts.answers.enqueue(QMessageBox::Ok);
+    clickLink(page->testLinks()[3]);
+    QCOMPARE(browser.opened, QStringList{address});
+    QCOMPARE(f.prompts.messages.size(), 1);
+    const ScriptedPrompts::Asked &asked = f.prompts.messages.front();
+    QCOMPARE(asked.parent, f.window.shell());
+    QCOMPARE(asked.message.title, QString());
+    QCOMPARE(asked.message.icon, QMessageBox::Warning);
+    QCOMPARE(asked.message.buttons, QMessageBox::Ok);
+    // The address stands on a line of its own, to be selected and copied.
+    QCOMPARE(asked.message.text.split(QLatin1Char('\n')).constLast(), address);
+    const std::unique_ptr<QMessageBox> box =
+        WidgetPrompts::makeBox(f.window.shell(), asked.message);
+    QVERIFY(box->textInteractionFlags() & Qt::TextSelectableByMouse);
+    QVERIFY(box->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+    // The page goes on as it was.
     QCOMPARE(f.window.selectedPage(), 5);
     QVERIFY(page->nameBoxes()[3].box->isChecked());
 }

@@ -69,6 +69,7 @@ private slots:
     void pageStepFollowsTheListHeight();
     void selectAllAndNoneTickOnlyTheBoxes();
     void testLinkOpensTheNamesTestPageInTheBrowser();
+    void aTestPageWithoutABrowserIsSaidWithItsAddress();
     void startFilteringLeadsToTheElementsStep();
     void withoutRecommendationsTheListExplainsWhy_data();
     void withoutRecommendationsTheListExplainsWhy();
@@ -341,6 +342,22 @@ void tst_RecommendPage::testLinkOpensTheNamesTestPageInTheBrowser()
     RecommendPage *page = pageOf(f);
     clickLink(page->testLinks()[1]);
     QCOMPARE(browser.opened, QStringList({f.engine().testUrl(6)}));
+    QCOMPARE(f.window.selectedPage(), 1);
+}
+
+void tst_RecommendPage::aTestPageWithoutABrowserIsSaidWithItsAddress()
+{
+    RecordedBrowser browser;
+    browser.answer = false;
+    WindowFixture f(recordWith({QStringLiteral("文华"), QStringLiteral("安")}));
+    f.prompts.answers.enqueue(QMessageBox::Ok);
+    clickLink(pageOf(f)->testLinks()[1]);
+    QCOMPARE(browser.opened, QStringList({f.engine().testUrl(6)}));
+    QCOMPARE(f.prompts.messages.size(), 1);
+    const Prompts::Message &m = f.prompts.messages.front().message;
+    QCOMPARE(m.text, NameListParts::testPageNotOpenedText(f.engine().testUrl(6)));
+    QCOMPARE(m.title, QString());
+    QVERIFY(m.selectable);
     QCOMPARE(f.window.selectedPage(), 1);
 }
 

@@ -30,9 +30,11 @@ public:
     {
         calls.append(QStringLiteral("navigate ") + address);
         navigations.append(address);
+        arrived.reset();
     }
     void stop() override { calls.append(QStringLiteral("stop")); }
     QString currentUrl() const override { return url; }
+    std::optional<QString> arrivedPage() const override { return arrived; }
     void readTitle(std::function<void(std::optional<QString>)> answer) override
     {
         ++titleReads;
@@ -42,11 +44,17 @@ public:
             answer(title);
     }
 
+    // The page at the address arrives; its load goes on (an image that never comes).
+    void arrive(const QString &address, std::optional<QString> pageTitle)
+    {
+        url = address;
+        arrived = address;
+        title = std::move(pageTitle);
+    }
     // The browser arrives at the address and reports it.
     void complete(const QString &address, bool ok, std::optional<QString> pageTitle)
     {
-        url = address;
-        title = std::move(pageTitle);
+        arrive(address, std::move(pageTitle));
         emit loadCompleted(address, ok);
     }
     // The browser reports the placeholder document's own completion.
@@ -59,6 +67,7 @@ public:
     QStringList navigations;
     QString lastHtml;
     QString url;
+    std::optional<QString> arrived;
     std::optional<QString> title;
     int titleReads = 0;
     bool deferTitles = false;

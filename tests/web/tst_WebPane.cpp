@@ -3,9 +3,11 @@
 #include "StdoutCapture.h"
 #include "WindowFixture.h"
 
+#include "engine/ServiceLinks.h"
 #include "ui/PageFailure.h"
 #include "web/WebPane.h"
 
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
 
@@ -42,6 +44,8 @@ const QString networkText = QStringLiteral(
 class tst_WebPane : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void textModeShowsTheLatestFallback();
     void aBrowserThatCannotBeMadeGivesTextMode();
     void loadShowsThePlaceholderThenNavigates();
@@ -52,10 +56,25 @@ private slots:
     void titleCheck_data();
     void titleCheck();
     void aLinkFollowedInThePaneIsCheckedToo();
+    void aPageElsewhereFailsWhateverItsTitle_data();
+    void aPageElsewhereFailsWhateverItsTitle();
     void aLoadThatNeverCompletesIsStoppedByTheTimeLimit();
+    void atTheTimeLimitThePageThatArrivedIsChecked_data();
+    void atTheTimeLimitThePageThatArrivedIsChecked();
     void aTitleReadOvertakenByANewLoadIsDropped();
     void pageFailuresAreTwoLinesOnStandardOutput();
 };
+
+void tst_WebPane::initTestCase()
+{
+    // The pages of these tests stand on the service.
+    ServiceLinks::setServiceBase(QStringLiteral("http://127.0.0.1:1"));
+}
+
+void tst_WebPane::cleanupTestCase()
+{
+    ServiceLinks::setServiceBase(QString());
+}
 
 void tst_WebPane::textModeShowsTheLatestFallback()
 {
@@ -194,6 +213,31 @@ void tst_WebPane::aLinkFollowedInThePaneIsCheckedToo()
     QVERIFY(!f.pane.isLoading());
 }
 
+void tst_WebPane::aPageElsewhereFailsWhateverItsTitle_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("message");
+    QTest::newRow("the service") << QStringLiteral("http://127.0.0.1:1/page") << false;
+    QTest::newRow("a gate host") << QStringLiteral("http://pqd.") + ServiceLinks::gateDomain() +
+                                        QStringLiteral("/gate")
+                                 << false;
+    QTest::newRow("another port") << QStringLiteral("http://127.0.0.1:2/page") << true;
+    QTest::newRow("another host") << QStringLiteral("http://127.0.0.2:1/page") << true;
+}
+
+void tst_WebPane::aPageElsewhereFailsWhateverItsTitle()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, message);
+    PaneFixture f;
+    f.prompts.answers.enqueue(QMessageBox::Ok);
+    f.pane.load(QStringLiteral("http://127.0.0.1:1/page"), QString());
+    // Where the service's page redirected to, under the product's name.
+    f.browser().complete(address, true, QStringLiteral("澄心阁"));
+    QCOMPARE(f.prompts.texts(), message ? QStringList{networkText} : QStringList());
+    QVERIFY(!f.pane.isLoading());
+}
+
 void tst_WebPane::aLoadThatNeverCompletesIsStoppedByTheTimeLimit()
 {
     PaneFixture f;
@@ -208,6 +252,39 @@ void tst_WebPane::aLoadThatNeverCompletesIsStoppedByTheTimeLimit()
     f.browser().complete(QStringLiteral("http://127.0.0.1:1/page"), true, QStringLiteral("澄心阁"));
     QTest::qWait(120);
     QCOMPARE(f.prompts.messages.size(), 1);
+}
+
+void tst_WebPane::atTheTimeLimitThePageThatArrivedIsChecked_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<std::optional<QString>>("title");
+    QTest::addColumn<bool>("message");
+    const QString service = QStringLiteral("http://127.0.0.1:1/page");
+    QTest::newRow("a page of the service, one image short")
+        << service << std::optional<QString>(QStringLiteral("澄心阁")) << false;
+    QTest::newRow("a page without the name")
+        << service << std::optional<QString>(QStringLiteral("Other")) << true;
+    QTest::newRow("a page elsewhere with the name")
+        << QStringLiteral("http://127.0.0.2:1/page")
+        << std::optional<QString>(QStringLiteral("澄心阁")) << true;
+}
+
+void tst_WebPane::atTheTimeLimitThePageThatArrivedIsChecked()
+{
+    QFETCH(QString, address);
+    QFETCH(std::optional<QString>, title);
+    QFETCH(bool, message);
+    PaneFixture f;
+    f.pane.setTimeLimit(50);
+    QSignalSpy checked(&f.pane, &WebPane::loadChecked);
+    f.prompts.answers.enqueue(QMessageBox::Ok);
+    f.pane.load(QStringLiteral("http://127.0.0.1:1/page"), QString());
+    f.browser().arrive(address, title);
+    QVERIFY(checked.wait(5000));
+    QCOMPARE(checked.takeFirst().at(0).toBool(), !message);
+    QCOMPARE(f.browser().calls.constLast(), QStringLiteral("stop"));
+    QVERIFY(!f.pane.isLoading());
+    QCOMPARE(f.prompts.texts(), message ? QStringList{networkText} : QStringList());
 }
 
 void tst_WebPane::aTitleReadOvertakenByANewLoadIsDropped()
