@@ -2,7 +2,7 @@
 
 #include "ui/MainWindow.h"
 #include "ui/PageFailure.h"
-#include "web/WebPane.h"
+#include "ui/ServicePane.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -19,7 +19,7 @@ ElementsPage::ElementsPage(QWidget *parent, int style, MainWindow &window, int i
               "当候选名过多时，您可以限定使用最佳五行或者自行勾选可用五行，缩小候选名的范围。"),
           this))
     , m_elementGroup(new QGroupBox(QStringLiteral("五行选用:"), this))
-    , m_baziPane(new WebPane(this, 0, window.prompts()))
+    , m_baziPane(new ServicePane(this, 0, window.prompts()))
 {
     m_infoText->setWordWrap(true);
     m_infoText->setTextInteractionFlags(Qt::TextSelectableByMouse);

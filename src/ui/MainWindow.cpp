@@ -3,6 +3,7 @@
 #include "ui/AttachLayout.h"
 #include "ui/BusyCursor.h"
 #include "ui/ElementsPage.h"
+#include "ui/ExpertReviewPage.h"
 #include "ui/FatalDataErrorBox.h"
 #include "ui/FirstCharPage.h"
 #include "ui/GuardedApplication.h"
@@ -10,10 +11,9 @@
 #include "ui/NameByNamePage.h"
 #include "ui/Prompts.h"
 #include "ui/RecommendPage.h"
+#include "ui/StartPage.h"
 #include "ui/StepPage.h"
 #include "web/BrowserProbe.h"
-#include "web/ExpertReviewPage.h"
-#include "web/StartPage.h"
 #include "web/WebEngineSetup.h"
 
 #include <QComboBox>

@@ -1,38 +1,24 @@
 #include "WebPane.h"
 
-#include "engine/ServiceLinks.h"
-#include "ui/AttachLayout.h"
-#include "ui/Prompts.h"
 #include "web/BrowserControl.h"
 
 #include <QTextEdit>
 #include <QTimer>
-
-using A = AttachLayout;
-
-namespace {
-
-const AttachLayout::Edges fill{A::parentAt(0), A::parentAt(0), A::parentAt(100), A::parentAt(100)};
-
-} // namespace
+#include <QVBoxLayout>
 
 QString WebPane::placeholderHtml()
 {
     return QStringLiteral("<p style='text-align:center;font-size:16px;'>内容读取中...</p>");
 }
 
-QString WebPane::networkMessage()
-{
-    return QStringLiteral(
-        "您的网络不给力，请稍后再试。筛选名字和保存不需要网络，您仍可以进入其他步骤进行"
-        "筛选。");
-}
-
-WebPane::WebPane(QWidget *parent, int /*style*/, Prompts &prompts)
+WebPane::WebPane(QWidget *parent, int /*style*/, Site site)
     : QWidget(parent)
-    , m_prompts(prompts)
+    , m_site(std::move(site))
 {
-    auto *layout = new AttachLayout(this);
+    // One child that fills the pane.
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     try {
         m_browser = Browsers::create(this);
     } catch (...) {
@@ -41,14 +27,15 @@ WebPane::WebPane(QWidget *parent, int /*style*/, Prompts &prompts)
     }
     if (!m_browser) {
         m_fallbackText = new QTextEdit(this);
+        m_fallbackText->setObjectName(QStringLiteral("fallbackText"));
         m_fallbackText->setReadOnly(true);
         m_fallbackText->setLineWrapMode(QTextEdit::WidgetWidth);
         m_fallbackText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m_fallbackText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        layout->attach(m_fallbackText, fill);
+        layout->addWidget(m_fallbackText);
         return;
     }
-    layout->attach(m_browser->widget(), fill);
+    layout->addWidget(m_browser->widget());
     connect(m_browser.get(), &BrowserControl::loadCompleted, this, &WebPane::webPaneLoadCheck);
     m_timeLimit = new QTimer(this);
     m_timeLimit->setSingleShot(true);
@@ -83,11 +70,6 @@ QString WebPane::currentUrl() const
     return m_browser ? m_browser->currentUrl() : QStringLiteral("textFailover");
 }
 
-QString WebPane::fallbackShown() const
-{
-    return m_fallbackText ? m_fallbackText->toPlainText() : QString();
-}
-
 void WebPane::webPaneLoadCheck(const QString &address, bool /*ok*/)
 {
     // The placeholder is the pane's own document, not a page: its completion proves nothing.
@@ -101,35 +83,27 @@ void WebPane::webPaneLoadCheck(const QString &address, bool /*ok*/)
 void WebPane::timeLimitReached()
 {
     // A server that accepts and never answers would keep the pane loading for ever. A page of
-    // the service that is there, one image short, passes as if it had completed.
+    // the site that is there, one image short, passes as if it had completed.
     m_browser->stop();
     m_loading = false;
     if (const std::optional<QString> arrived = m_browser->arrivedPage()) {
         checkPage(*arrived);
     } else {
         ++m_check;
-        judge(false);
+        emit loadChecked(false);
     }
 }
 
 void WebPane::checkPage(const QString &address)
 {
     const quint64 check = ++m_check;
-    // The service is plain http: anyone on the way can send a page elsewhere, under any title.
-    if (!ServiceLinks::isServiceAddress(address)) {
-        judge(false);
+    // Over plain http anyone on the way can send a page elsewhere, under any title.
+    if (!m_site.owns(address)) {
+        emit loadChecked(false);
         return;
     }
     m_browser->readTitle([this, check](const std::optional<QString> &title) {
         if (check == m_check)
-            judge(title && title->contains(QStringLiteral("澄心阁")));
+            emit loadChecked(title && title->contains(m_site.titleMark));
     });
-}
-
-void WebPane::judge(bool passed)
-{
-    if (!passed)
-        m_prompts.message(window(), Prompts::Message{QMessageBox::Critical, QString(),
-                                                     networkMessage(), QMessageBox::Ok});
-    emit loadChecked(passed);
 }

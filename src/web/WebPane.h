@@ -3,18 +3,18 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class BrowserControl;
-class Prompts;
 class QTextEdit;
 class QTimer;
 
-// A pane that shows a page of the online service in the embedded browser, or, where no
-// browser can run, a read-only text handed over with each load. Which of the two it holds is
-// decided once, when it is built. Every completed page is checked: a page whose title lacks the
-// product name (an error page, another site), or whose address is not the service's, makes the
-// pane say that the network is not there.
+// A pane that shows pages of one site in the embedded browser, or, where no browser can run, a
+// read-only text handed over with each load. Which of the two it holds is decided once, when it
+// is built. Every completed page is checked: a page whose address is not the site's, or whose
+// title lacks the site's mark (an error page, another site), fails, and the pane says so by its
+// signal; what the user is told is the owner's matter.
 class WebPane : public QWidget {
     Q_OBJECT
 public:
@@ -22,7 +22,15 @@ public:
     // then is checked as a completed one, and none at all counts as failed.
     static constexpr int DEFAULT_TIME_LIMIT_MS = 20000;
 
-    WebPane(QWidget *parent, int style, Prompts &prompts);
+    // The pages that pass the check.
+    struct Site {
+        // Whether an address (in encoded form) is one of the site's.
+        std::function<bool(const QString &address)> owns;
+        // What the title of every page of the site contains.
+        QString titleMark;
+    };
+
+    WebPane(QWidget *parent, int style, Site site);
     ~WebPane() override;
 
     void load(const QString &address, const QString &fallback);
@@ -30,25 +38,20 @@ public:
     QString currentUrl() const;
     bool isLoading() const { return m_loading; }
 
-    bool hasBrowser() const { return m_browser != nullptr; }
-    // Text mode only: the text shown.
-    QString fallbackShown() const;
     void setTimeLimit(int milliseconds) { m_timeLimitMs = milliseconds; }
 
     static QString placeholderHtml();
-    static QString networkMessage();
 
 signals:
-    // A completed page was checked; passed is false when the network message was shown.
+    // A completed page was checked; passed is false when it failed.
     void loadChecked(bool passed);
 
 private:
     void webPaneLoadCheck(const QString &address, bool ok);
     void timeLimitReached();
     void checkPage(const QString &address);
-    void judge(bool passed);
 
-    Prompts &m_prompts;
+    const Site m_site;
     std::unique_ptr<BrowserControl> m_browser;
     QTextEdit *m_fallbackText = nullptr;
     QTimer *m_timeLimit = nullptr;

@@ -5,6 +5,7 @@
 // one.
 
 #include "Keyboard.h"
+#include "PaneText.h"
 #include "TestSupport.h"
 
 #include "app/QuillfernRed.h"
@@ -184,7 +185,7 @@ private:
         auto *startPane = t->widget(0)->findChild<WebPane *>();
         say(QStringLiteral("title: ") + window->windowTitle());
         say(QStringLiteral("count: ") + count());
-        say(QStringLiteral("start pane: ") + (startPane && startPane->hasBrowser()
+        say(QStringLiteral("start pane: ") + (startPane && hasBrowser(startPane)
                                                   ? QStringLiteral("browser")
                                                   : QStringLiteral("text")));
         // The start page is loading: its placeholder stands until the page fails.

@@ -7,8 +7,9 @@
 #include "FakeBrowser.h"
 #include "WindowFixture.h"
 
+#include "ui/ExpertReviewPage.h"
+
 #include "engine/ServiceLinks.h"
-#include "web/ExpertReviewPage.h"
 
 class FixedReviewRandom {
 public:

@@ -1,4 +1,5 @@
 #include "FakeBrowser.h"
+#include "PaneText.h"
 #include "WindowFixture.h"
 
 #include "engine/ServiceLinks.h"
@@ -225,10 +226,10 @@ void tst_ElementsPage::textModeSetsTheFallbackAtEveryShowing()
 {
     ElementsFixture x;
     x.f.window.showPage(2);
-    QCOMPARE(x.page().baziPane()->fallbackShown(), QStringLiteral("bazi"));
+    QCOMPARE(fallbackShown(x.page().baziPane()), QStringLiteral("bazi"));
     QCOMPARE(x.page().baziPane()->currentUrl(), QStringLiteral("textFailover"));
     x.f.window.showPage(2);
-    QCOMPARE(x.page().baziPane()->fallbackShown(), QStringLiteral("bazi"));
+    QCOMPARE(fallbackShown(x.page().baziPane()), QStringLiteral("bazi"));
 }
 
 QTEST_MAIN(tst_ElementsPage)

@@ -2,7 +2,10 @@
 // small HTTP server this test runs on 127.0.0.1 as the service, and another on 127.0.0.2 as a
 // site elsewhere; and the availability check, run for real.
 
+#include "PaneText.h"
 #include "ScriptedPrompts.h"
+
+#include "ui/ServicePane.h"
 
 #include "engine/ServiceLinks.h"
 #include "web/BrowserControl.h"
@@ -101,7 +104,7 @@ private:
 // A pane alone in a shown window, its browser the real one.
 struct RealPane {
     explicit RealPane(int timeLimit = WebPane::DEFAULT_TIME_LIMIT_MS)
-        : pane(new WebPane(&window, 0, prompts))
+        : pane(new ServicePane(&window, 0, prompts))
         , checked(pane, &WebPane::loadChecked)
     {
         window.resize(500, 400);
@@ -236,7 +239,7 @@ void tst_WebEngineBrowser::pages()
         address = m_server->url(qPrintable(address));
 
     RealPane p(timeLimit);
-    QVERIFY(p.pane->hasBrowser());
+    QVERIFY(hasBrowser(p.pane));
     p.prompts.answers.enqueue(QMessageBox::Ok);
     p.pane->load(address, QString());
     QVERIFY(p.pane->isLoading());
@@ -245,7 +248,7 @@ void tst_WebEngineBrowser::pages()
     QCOMPARE(p.checked.takeFirst().at(0).toBool(), passes);
     QCOMPARE(p.prompts.messages.size(), passes ? 0 : 1);
     if (!passes)
-        QCOMPARE(p.prompts.messages.front().message.text, WebPane::networkMessage());
+        QCOMPARE(p.prompts.messages.front().message.text, ServicePane::networkMessage());
     if (passes)
         QCOMPARE(p.pane->currentUrl(), address);
     // Nothing more arrives: the placeholder's own completion raised nothing.
@@ -259,7 +262,7 @@ void tst_WebEngineBrowser::aServerThatNeverAnswersIsStoppedByTheTimeLimit()
     p.prompts.answers.enqueue(QMessageBox::Ok);
     QVERIFY(!p.loadAndCheck(m_server->url("/hang")));
     QVERIFY(!p.pane->isLoading());
-    QCOMPARE(p.prompts.texts(), QStringList{WebPane::networkMessage()});
+    QCOMPARE(p.prompts.texts(), QStringList{ServicePane::networkMessage()});
     // It loads again afterwards.
     QVERIFY(p.loadAndCheck(m_server->url("/good")));
     // A page of the service still shown does not stand in for the one that never comes.

@@ -1,15 +1,14 @@
 #include "FakeBrowser.h"
+#include "PaneText.h"
 #include "ScriptedPrompts.h"
-#include "StdoutCapture.h"
 #include "WindowFixture.h"
 
+#include "ui/ServicePane.h"
+
 #include "engine/ServiceLinks.h"
-#include "ui/PageFailure.h"
-#include "web/WebPane.h"
 
 #include <QSignalSpy>
 #include <QTest>
-#include <QTextEdit>
 
 #include <stdexcept>
 
@@ -17,7 +16,7 @@ Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 
-// A pane alone in a window, its browser a fake (or none).
+// A pane of the service alone in a window, its browser a fake (or none).
 struct PaneFixture {
     explicit PaneFixture(bool withBrowser = true)
         : scope(withBrowser ? browsers.factory() : noBrowser())
@@ -33,7 +32,7 @@ struct PaneFixture {
     FakeBrowsers browsers;
     BrowserFactoryScope scope;
     QWidget window;
-    WebPane pane;
+    ServicePane pane;
 };
 
 const QString networkText = QStringLiteral(
@@ -62,7 +61,6 @@ private slots:
     void atTheTimeLimitThePageThatArrivedIsChecked_data();
     void atTheTimeLimitThePageThatArrivedIsChecked();
     void aTitleReadOvertakenByANewLoadIsDropped();
-    void pageFailuresAreTwoLinesOnStandardOutput();
 };
 
 void tst_WebPane::initTestCase()
@@ -79,15 +77,15 @@ void tst_WebPane::cleanupTestCase()
 void tst_WebPane::textModeShowsTheLatestFallback()
 {
     PaneFixture f(false);
-    QVERIFY(!f.pane.hasBrowser());
+    QVERIFY(!hasBrowser(&f.pane));
     QCOMPARE(f.pane.currentUrl(), QStringLiteral("textFailover"));
     f.pane.load(QStringLiteral("http://127.0.0.1:1/a"), QStringLiteral("第一段"));
     QVERIFY(!f.pane.isLoading());
     f.pane.load(QStringLiteral("http://127.0.0.1:1/b"), QStringLiteral("第二段"));
-    QCOMPARE(f.pane.fallbackShown(), QStringLiteral("第二段"));
+    QCOMPARE(fallbackShown(&f.pane), QStringLiteral("第二段"));
     QVERIFY(!f.pane.isLoading());
     QCOMPARE(f.pane.currentUrl(), QStringLiteral("textFailover"));
-    auto *text = f.pane.findChild<QTextEdit *>();
+    QTextEdit *text = fallbackText(&f.pane);
     QVERIFY(text);
     QVERIFY(text->isReadOnly());
     QCOMPARE(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
@@ -101,17 +99,17 @@ void tst_WebPane::aBrowserThatCannotBeMadeGivesTextMode()
         throw std::runtime_error("no GL here");
     });
     QWidget window;
-    WebPane pane(&window, 0, prompts);
-    QVERIFY(!pane.hasBrowser());
+    ServicePane pane(&window, 0, prompts);
+    QVERIFY(!hasBrowser(&pane));
     pane.load(QStringLiteral("http://127.0.0.1:1/"), QStringLiteral("文字"));
-    QCOMPARE(pane.fallbackShown(), QStringLiteral("文字"));
+    QCOMPARE(fallbackShown(&pane), QStringLiteral("文字"));
     QVERIFY(prompts.messages.isEmpty());
 }
 
 void tst_WebPane::loadShowsThePlaceholderThenNavigates()
 {
     PaneFixture f;
-    QVERIFY(f.pane.hasBrowser());
+    QVERIFY(hasBrowser(&f.pane));
     QVERIFY(!f.pane.isLoading());
     f.pane.load(QStringLiteral("http://127.0.0.1:1/page"), QStringLiteral("unused"));
     QVERIFY(f.pane.isLoading());
@@ -298,23 +296,6 @@ void tst_WebPane::aTitleReadOvertakenByANewLoadIsDropped()
     f.browser().pendingTitles.takeFirst()(std::nullopt);
     QVERIFY(f.prompts.messages.isEmpty());
     QVERIFY(f.pane.isLoading());
-}
-
-void tst_WebPane::pageFailuresAreTwoLinesOnStandardOutput()
-{
-    StdoutCapture out;
-    reportPageFailure(std::make_exception_ptr(std::runtime_error("no address")));
-    try {
-        try {
-            throw std::runtime_error("the cause");
-        } catch (...) {
-            std::throw_with_nested(std::logic_error("the failure"));
-        }
-    } catch (...) {
-        reportPageFailure(std::current_exception());
-    }
-    reportPageFailure(std::make_exception_ptr(7));
-    QCOMPARE(out.text(), QByteArray("no address\nnull\nthe failure\nthe cause\nnull\nnull\n"));
 }
 
 QTEST_MAIN(tst_WebPane)

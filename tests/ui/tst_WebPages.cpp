@@ -1,15 +1,22 @@
-// The start page and the expert-review page over fake browsers, inside the window.
+// The start page and the expert-review page over fake browsers, inside the window; what a
+// failure while a page prepares its web page leaves on standard output.
 
 #include "FakeBrowser.h"
+#include "PaneText.h"
+#include "StdoutCapture.h"
 #include "WindowFixture.h"
 
+#include "ui/ExpertReviewPage.h"
+#include "ui/PageFailure.h"
+#include "ui/StartPage.h"
+
 #include "engine/ServiceLinks.h"
-#include "web/ExpertReviewPage.h"
-#include "web/StartPage.h"
 #include "web/WebPane.h"
 
 #include <QTabWidget>
 #include <QTest>
+
+#include <stdexcept>
 
 using namespace Fixture;
 
@@ -64,6 +71,7 @@ private slots:
     void reviewPageOfAnotherAddressIsReplaced();
     void emptyChannelCodeMatchesEveryReviewPage();
     void reviewInTextModeShowsTheFailureText();
+    void pageFailuresAreTwoLinesOnStandardOutput();
 };
 
 void tst_WebPages::theFirstShowingLoadsTheQuickStartPage()
@@ -105,11 +113,11 @@ void tst_WebPages::startPageInTextModeSetsItsTextAtEveryShowing()
 {
     WindowFixture f; // no browser
     auto *start = static_cast<StartPage *>(f.window.pages()[0]);
-    QCOMPARE(start->quickPane()->fallbackShown(), QStringLiteral("quick"));
+    QCOMPARE(fallbackShown(start->quickPane()), QStringLiteral("quick"));
     QCOMPARE(start->quickPane()->currentUrl(), QStringLiteral("textFailover"));
     f.engine().setElementAllowed(true, FiveElement::Gold, false);
     f.window.showPage(0);
-    QCOMPARE(start->quickPane()->fallbackShown(), QStringLiteral("quick"));
+    QCOMPARE(fallbackShown(start->quickPane()), QStringLiteral("quick"));
     QVERIFY(f.prompts.messages.isEmpty());
 }
 
@@ -195,12 +203,29 @@ void tst_WebPages::reviewInTextModeShowsTheFailureText()
     WebPane *pane = f.window.expertReviewPage()->reviewPane();
     const QString text = QStringLiteral("您的本地浏览器异常，无法打开专家点评页面，请联系客服QQ:") +
                          ServiceLinks::supportContact() + QStringLiteral("。");
-    QCOMPARE(pane->fallbackShown(), text);
+    QCOMPARE(fallbackShown(pane), text);
     QCOMPARE(ExpertReviewPage::browserFailureText(), text);
     f.window.showPage(0);
     f.window.showPage(6);
-    QCOMPARE(pane->fallbackShown(), text);
+    QCOMPARE(fallbackShown(pane), text);
     QVERIFY(f.prompts.messages.isEmpty());
+}
+
+void tst_WebPages::pageFailuresAreTwoLinesOnStandardOutput()
+{
+    StdoutCapture out;
+    reportPageFailure(std::make_exception_ptr(std::runtime_error("no address")));
+    try {
+        try {
+            throw std::runtime_error("the cause");
+        } catch (...) {
+            std::throw_with_nested(std::logic_error("the failure"));
+        }
+    } catch (...) {
+        reportPageFailure(std::current_exception());
+    }
+    reportPageFailure(std::make_exception_ptr(7));
+    QCOMPARE(out.text(), QByteArray("no address\nnull\nthe failure\nthe cause\nnull\nnull\n"));
 }
 
 QTEST_MAIN(tst_WebPages)

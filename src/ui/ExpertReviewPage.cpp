@@ -1,17 +1,18 @@
 #include "ExpertReviewPage.h"
 
-#include "engine/ServiceLinks.h"
 #include "ui/MainWindow.h"
-
 #include "ui/PageFailure.h"
-#include "web/WebPane.h"
+#include "ui/ServicePane.h"
+
+#include "engine/ServiceLinks.h"
+
 #include <QPushButton>
 
 using A = AttachLayout;
 
 ExpertReviewPage::ExpertReviewPage(QWidget *parent, int style, MainWindow &window, int index)
     : StepPage(parent, style, window, index)
-    , m_reviewPane(new WebPane(this, 0, window.prompts()))
+    , m_reviewPane(new ServicePane(this, 0, window.prompts()))
 {
     attachLayout()->attach(m_reviewPane, {A::parentAt(0), A::parentAt(0), A::parentAt(100),
                                           A::edgeOf(contentFloor(), Qt::TopEdge, -6)});

@@ -1,16 +1,16 @@
 #include "StartPage.h"
 
 #include "ui/MainWindow.h"
-
 #include "ui/PageFailure.h"
-#include "web/WebPane.h"
+#include "ui/ServicePane.h"
+
 #include <QPushButton>
 
 using A = AttachLayout;
 
 StartPage::StartPage(QWidget *parent, int style, MainWindow &window)
     : StepPage(parent, style, window, 0)
-    , m_quickPane(new WebPane(this, 0, window.prompts()))
+    , m_quickPane(new ServicePane(this, 0, window.prompts()))
 {
     attachLayout()->attach(m_quickPane, {A::parentAt(0), A::parentAt(0), A::parentAt(100),
                                          A::edgeOf(contentFloor(), Qt::TopEdge, -6)});
