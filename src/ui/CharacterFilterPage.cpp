@@ -1,6 +1,7 @@
 #include "CharacterFilterPage.h"
 
 #include "ui/MainWindow.h"
+#include "ui/PageStepScrollBar.h"
 #include "ui/Prompts.h"
 
 #include "data/CharInfo.h"
@@ -14,7 +15,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QSet>
 #include <QSplitter>
 #include <QStyle>
@@ -38,43 +38,6 @@ qint32 rankOrUnranked(qint32 rank)
 }
 
 } // namespace
-
-// The grid's scroll area. It sets its own page step whenever it lays itself out, so the page's
-// steps are applied again after each of those; and it tells the page about every resize.
-class CharacterFilterPage::Scroller : public QScrollArea {
-public:
-    Scroller(QWidget *parent, std::function<void()> resized, std::function<void()> laidOut)
-        : QScrollArea(parent)
-        , m_resized(std::move(resized))
-        , m_laidOut(std::move(laidOut))
-    {
-    }
-
-protected:
-    void resizeEvent(QResizeEvent *event) override
-    {
-        QScrollArea::resizeEvent(event);
-        m_resized();
-    }
-    bool event(QEvent *event) override
-    {
-        const bool handled = QScrollArea::event(event);
-        if (event->type() == QEvent::LayoutRequest)
-            m_laidOut();
-        return handled;
-    }
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        const bool handled = QScrollArea::eventFilter(watched, event);
-        if (watched == widget() && event->type() == QEvent::Resize)
-            m_laidOut();
-        return handled;
-    }
-
-private:
-    std::function<void()> m_resized;
-    std::function<void()> m_laidOut;
-};
 
 int CharacterFilterPage::columnsForWidth(int outerWidth)
 {
@@ -110,8 +73,8 @@ CharacterFilterPage::CharacterFilterPage(QWidget *parent, int style, MainWindow 
                          "软件会据此筛选候选名。"),
           m_frame))
     , m_splitPane(new QSplitter(Qt::Horizontal, m_frame))
-    , m_charScroller(new Scroller(
-          m_splitPane, [this] { charGridResizeHandler(); }, [this] { applyScrollSteps(); }))
+    , m_charScroller(new QScrollArea(m_splitPane))
+    , m_scrollBar(new PageStepScrollBar(Qt::Vertical, m_charScroller))
     , m_explanationText(new QPlainTextEdit(m_splitPane))
 {
     attachLayout()->attach(m_frame, {A::parentAt(0), A::parentAt(0), A::parentAt(100),
@@ -136,9 +99,12 @@ CharacterFilterPage::CharacterFilterPage(QWidget *parent, int style, MainWindow 
     layout->attach(m_splitPane, {A::parentAt(0), A::edgeOf(m_hintLabel, Qt::BottomEdge, 3),
                                  A::parentAt(100), A::edgeOf(m_instructionLabel, Qt::TopEdge, -6)});
 
+    m_charScroller->setVerticalScrollBar(m_scrollBar);
     m_charScroller->setWidgetResizable(true);
     m_charScroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_charScroller->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_scrollBar->setSingleStep(window.largeFont().pointSize());
+    m_charScroller->installEventFilter(this);
     m_explanationText->setReadOnly(true);
     m_explanationText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_explanationText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -288,7 +254,6 @@ void CharacterFilterPage::rebuildGrid()
     m_charGrid = grid;
     arrangeGrid();
     m_charScroller->setWidget(grid);
-    applyScrollSteps();
 }
 
 void CharacterFilterPage::arrangeGrid()
@@ -313,14 +278,6 @@ void CharacterFilterPage::arrangeGrid()
     // Spare height goes below the last row instead of between the rows.
     layout->setRowStretch(int((m_boxes.size() + size_t(columns) - 1) / size_t(columns)), 1);
     m_charGrid->setMinimumSize(layout->sizeHint());
-}
-
-void CharacterFilterPage::applyScrollSteps()
-{
-    QScrollBar *bar = m_charScroller->verticalScrollBar();
-    bar->setSingleStep(mainWindow().largeFont().pointSize());
-    if (m_pageStep > 0)
-        bar->setPageStep(m_pageStep);
 }
 
 void CharacterFilterPage::applyTicks()
@@ -350,6 +307,13 @@ bool CharacterFilterPage::canLeave()
                        "点\"确定\"返回确认勾选，点\"取消\"放弃刚才的勾选，离开本步骤。"),
         QMessageBox::Ok | QMessageBox::Cancel};
     return mainWindow().prompts().message(mainWindow().shell(), box) != QMessageBox::Ok;
+}
+
+bool CharacterFilterPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_charScroller && event->type() == QEvent::Resize)
+        charGridResizeHandler();
+    return StepPage::eventFilter(watched, event);
 }
 
 void CharacterFilterPage::showExplanation(const CharKey &key)
@@ -422,10 +386,7 @@ void CharacterFilterPage::charGridResizeHandler()
     }
     if (m_charGrid && m_charGrid->layout())
         m_charGrid->setMinimumSize(m_charGrid->layout()->sizeHint());
-    const int pageStep = m_charScroller->height() - 10;
-    if (pageStep >= 1)
-        m_pageStep = pageStep;
-    applyScrollSteps();
+    m_scrollBar->holdPageStep(m_charScroller->height() - 10);
 }
 
 void CharacterFilterPage::quickCharHoverHandler(const CharKey &key)

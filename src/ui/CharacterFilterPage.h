@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+class PageStepScrollBar;
 class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
@@ -67,13 +68,10 @@ protected:
     // candidates as removing the keys one after another).
     virtual void removeNamesWithChars(const std::vector<CharKey> &keys) = 0;
 
-private:
-    class Scroller;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
+private:
     void applyTicks();
-    // The steps of the vertical scroll bar; the scroll area resets its page step whenever it
-    // lays itself out, so this runs after it every time.
-    void applyScrollSteps();
     QColor leanColour(QChar c) const;
     void showExplanation(const CharKey &key);
     void arrangeGrid();
@@ -89,7 +87,6 @@ private:
 
     QString m_quickChars;
     int m_columns = 0;
-    int m_pageStep = 0;
     std::unique_ptr<CharTickBox::Look> m_look;
     std::vector<CharTickBox *> m_boxes;
 
@@ -102,6 +99,7 @@ private:
     QLabel *const m_hintLabel;
     QSplitter *const m_splitPane;
     QScrollArea *const m_charScroller;
+    PageStepScrollBar *const m_scrollBar;
     QPlainTextEdit *const m_explanationText;
     QWidget *m_charGrid = nullptr;
 };

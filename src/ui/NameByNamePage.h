@@ -1,34 +1,23 @@
 #pragma once
 
-#include "ui/NameListParts.h"
-#include "ui/StepPage.h"
+#include "ui/NameListPage.h"
 
 #include <QPointer>
 #include <QStringList>
 
 #include <vector>
 
-class PageStepScrollBar;
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QPlainTextEdit;
-class QPushButton;
-class QScrollArea;
-class QSplitter;
-
 // Step 5, "逐个选": the current candidates themselves, every one a ticked box with a "测一下"
 // link. Unticked names leave the candidate set when the user confirms. Up to 50 candidates are
 // shown at once (with 10 or fewer they can go to the expert review); more are shown a few whole
 // first-character groups at a time, the groups coming round in a cycle.
-class NameByNamePage : public StepPage {
+class NameByNamePage : public NameListPage {
+    Q_OBJECT
 public:
     // Up to this many candidates are shown at once; a group page is filled to at least as many.
     static constexpr int PAGE_NAMES = 50;
     // Up to this many candidates can go to the expert review together.
     static constexpr int REVIEW_NAMES = 10;
-
-    using NameBox = ::NameBox;
 
     NameByNamePage(QWidget *parent, int style, MainWindow &window, int index);
 
@@ -47,12 +36,12 @@ public:
     QGroupBox *frame() const { return m_frame; }
     QPushButton *selectAllButton() const { return m_selectAll; }
     QPushButton *selectNoneButton() const { return m_selectNone; }
-    QPushButton *applyButton() const { return m_apply; }
-    QLabel *instructionLabel() const { return m_instruction; }
-    QLabel *hintLabel() const { return m_hint; }
+    QPushButton *applyButton() const { return m_button; }
+    QLabel *instructionLabel() const { return m_bottomLabel; }
+    QLabel *hintLabel() const { return m_topLabel; }
     QSplitter *splitter() const { return m_split; }
-    QScrollArea *nameScroller() const { return m_nameScroller; }
-    QWidget *nameGrid() const { return m_nameGrid; }
+    QScrollArea *nameScroller() const { return m_scroller; }
+    QWidget *nameGrid() const { return m_list; }
     QPlainTextEdit *firstCharInfo() const { return m_firstCharInfo; }
     QPlainTextEdit *secondCharInfo() const { return m_secondCharInfo; }
     const std::vector<NameBox> &nameBoxes() const { return m_nameBoxes; }
@@ -64,7 +53,8 @@ public:
     int columnCount() const { return m_columns; }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    // Sets the column count for the pane's width.
+    void listResized() override;
 
 private:
     void clearGrid();
@@ -76,32 +66,11 @@ private:
     // Puts the grid's children into the current column count.
     void arrange();
 
-    void selectAllNamesHandler();
-    void selectNoNamesHandler();
     void applyNameTicksHandler();
-    void nameGridResizeHandler();
-    void nameHoverHandler(const QCheckBox *box);
-    void testLinkHandler(const QString &address);
     void addToExpertReviewHandler(const QStringList &names);
-
-    QGroupBox *const m_frame;
-    QPushButton *const m_selectAll;
-    QPushButton *const m_selectNone;
-    QPushButton *const m_apply;
-    QLabel *const m_instruction;
-    QLabel *const m_hint;
-    QSplitter *const m_split;
-    QScrollArea *const m_nameScroller;
-    PageStepScrollBar *const m_scrollBar;
-    QWidget *const m_nameGrid;
-    QSplitter *const m_infoSplit;
-    QPlainTextEdit *const m_firstCharInfo;
-    QPlainTextEdit *const m_secondCharInfo;
 
     // The grid's children in creation order: each name's box, then its link.
     std::vector<QWidget *> m_gridItems;
-    std::vector<NameBox> m_nameBoxes;
-    std::vector<QLabel *> m_testLinks;
     QStringList m_shownNames;
     QPointer<QPushButton> m_expertButton;
     bool m_expertShown = false;

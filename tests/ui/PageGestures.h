@@ -4,7 +4,7 @@
 // that only records the addresses it is asked to open.
 
 #include "ui/ExternalBrowser.h"
-#include "ui/NameListParts.h"
+#include "ui/NameListPage.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -76,9 +76,9 @@ inline QString linkTarget(const QLabel *link)
 }
 
 // The name box with the label, or nothing.
-inline QCheckBox *boxLabelled(const std::vector<NameBox> &boxes, const QString &label)
+inline QCheckBox *boxLabelled(const std::vector<NameListPage::NameBox> &boxes, const QString &label)
 {
-    for (const NameBox &b : boxes) {
+    for (const NameListPage::NameBox &b : boxes) {
         if (b.box->text() == label)
             return b.box;
     }

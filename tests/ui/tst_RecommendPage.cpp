@@ -355,7 +355,7 @@ void tst_RecommendPage::aTestPageWithoutABrowserIsSaidWithItsAddress()
     QCOMPARE(browser.opened, QStringList({f.engine().testUrl(6)}));
     QCOMPARE(f.prompts.messages.size(), 1);
     const Prompts::Message &m = f.prompts.messages.front().message;
-    QCOMPARE(m.text, NameListParts::testPageNotOpenedText(f.engine().testUrl(6)));
+    QCOMPARE(m.text, NameListPage::testPageNotOpenedText(f.engine().testUrl(6)));
     QCOMPARE(m.title, QString());
     QVERIFY(m.selectable);
     QCOMPARE(f.window.selectedPage(), 1);
