@@ -8,6 +8,7 @@
 #include "BenchRecord.h"
 #include "RecordWindow.h"
 #include "WidgetBenchmarkMain.h"
+#include "WidgetNames.h"
 
 #include "ui/CharacterFilterPage.h"
 #include "ui/MainWindow.h"
@@ -120,15 +121,15 @@ struct Setup {
         window->openMainViewNow();
         window->showPage(3);
         page = static_cast<CharacterFilterPage *>(window->pages()[3]);
-        page->quickLookupButton()->click();
+        quickLookupButton(page)->click();
         QCoreApplication::processEvents();
-        for (const CharTickBox *box : page->boxes())
+        for (const CharTickBox *box : boxes(page))
             labels.append(box->text());
 
         bareWindow = std::make_unique<QWidget>();
         bareScroller = new QScrollArea(bareWindow.get());
         bareScroller->setWidgetResizable(true);
-        bareScroller->setGeometry(QRect(QPoint(0, 0), page->charScroller()->size()));
+        bareScroller->setGeometry(QRect(QPoint(0, 0), charScroller(page)->size()));
         bareWindow->resize(bareScroller->size());
         bareWindow->show();
         QCoreApplication::processEvents();
@@ -187,7 +188,7 @@ void BM_RebuildGrid(benchmark::State &state)
     for (auto _ : state) {
         const auto t0 = Clock::now();
         s.page->rebuildGrid();
-        settle(s.page->charScroller());
+        settle(charScroller(s.page));
         const auto t1 = Clock::now();
         s.bareGrid(true);
         settle(s.bareScroller);
@@ -206,7 +207,7 @@ void BM_RebuildGrid(benchmark::State &state)
     state.counters["op_ms"] = perIterationMs(opTime, state.iterations());
     state.counters["bare_ms"] = perIterationMs(tickedTime, state.iterations());
     state.counters["bare_unticked_ms"] = perIterationMs(plainTime, state.iterations());
-    state.counters["boxes"] = double(s.page->boxes().size());
+    state.counters["boxes"] = double(boxes(s.page).size());
     state.counters["columns"] = s.page->columnCount();
 }
 

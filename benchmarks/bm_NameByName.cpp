@@ -8,6 +8,7 @@
 #include "BenchRecord.h"
 #include "RecordWindow.h"
 #include "WidgetBenchmarkMain.h"
+#include "WidgetNames.h"
 
 #include "ui/MainWindow.h"
 #include "ui/NameByNamePage.h"
@@ -100,10 +101,10 @@ void BM_FirstGroupPage(benchmark::State &state)
     QStringList labels, links;
     for (size_t k = 0; k < page->nameBoxes().size(); ++k) {
         labels.append(page->nameBoxes()[k].box->text());
-        links.append(page->testLinks()[k]->text());
+        links.append(testLinks(page)[k]->text());
     }
     QWidget host;
-    host.resize(page->nameScroller()->size());
+    host.resize(nameScroller(page)->size());
     host.show();
     std::unique_ptr<QWidget> bare;
     buildBare(bare, &host, labels, links, page->columnCount(), window.largeFont()); // warm

@@ -6,6 +6,7 @@
 // The window of a start that builds the project from the child's birth data when the working
 // folder holds no stored project.
 class GeneratingMainWindow : public MainWindow {
+    Q_OBJECT
 public:
     GeneratingMainWindow(QString channelCode, qint32 channelNumber, Prompts *prompts = nullptr);
 

@@ -6,6 +6,7 @@
 
 // The application of this build: channel word "pqd", channel number 362.
 class QuillfernRed : public GeneratingMainWindow {
+    Q_OBJECT
 public:
     static constexpr qint32 CHANNEL_NUMBER = 362;
     static QString channelWord() { return QStringLiteral("pqd"); }

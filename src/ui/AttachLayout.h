@@ -13,6 +13,7 @@
 // as their pixel placements are described: "right edge 6 left of the combo" is
 // right = edgeOf(combo, Qt::LeftEdge, -6).
 class AttachLayout : public QLayout {
+    Q_OBJECT
 public:
     // Where one edge goes.
     struct Attach {

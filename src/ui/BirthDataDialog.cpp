@@ -66,6 +66,11 @@ BirthDataDialog::BirthDataDialog(QWidget *parent)
     , m_time(new QTimeEdit(this))
     , m_ok(new QPushButton(QStringLiteral("确定"), this))
 {
+    m_surname->setObjectName(QStringLiteral("surnameField"));
+    m_sex->setObjectName(QStringLiteral("sexChoice"));
+    m_date->setObjectName(QStringLiteral("dateField"));
+    m_time->setObjectName(QStringLiteral("timeField"));
+    m_ok->setObjectName(QStringLiteral("okButton"));
     QGridLayout *g = grid();
 
     g->addWidget(

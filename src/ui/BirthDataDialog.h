@@ -13,6 +13,7 @@ class QTimeEdit;
 
 // "定制起名": the surname, the sex and the date and time of birth.
 class BirthDataDialog : public DialogFrame {
+    Q_OBJECT
 public:
     explicit BirthDataDialog(QWidget *parent);
 
@@ -21,12 +22,6 @@ public:
     static std::optional<BirthData> ask(QWidget *parent);
 
     const std::optional<BirthData> &value() const { return m_value; }
-
-    QLineEdit *surnameField() const { return m_surname; }
-    QComboBox *sexChoice() const { return m_sex; }
-    QDateEdit *dateField() const { return m_date; }
-    QTimeEdit *timeField() const { return m_time; }
-    QPushButton *okButton() const { return m_ok; }
 
     // Only spaces, tabs, line feeds and carriage returns count as blank: an ideographic space
     // is a character like any other.

@@ -17,11 +17,8 @@
 // still hold it.
 //
 // The box keeps the key that unticking it removes; the text is never parsed back.
-//
-// It declares no Q_OBJECT on purpose: the toolkit then takes it for a plain QCheckBox wherever
-// it looks a widget up by class name (fonts, palettes, accessibility), which with a thousand
-// boxes per rebuild is most of the difference to a plain check box.
 class CharTickBox : public QCheckBox {
+    Q_OBJECT
 public:
     // What the boxes of a page share, measured once rather than once per box.
     struct Look {

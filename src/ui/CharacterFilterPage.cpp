@@ -77,6 +77,16 @@ CharacterFilterPage::CharacterFilterPage(QWidget *parent, int style, MainWindow 
     , m_scrollBar(new PageStepScrollBar(Qt::Vertical, m_charScroller))
     , m_explanationText(new QPlainTextEdit(m_splitPane))
 {
+    m_frame->setObjectName(QStringLiteral("frame"));
+    m_quickLookupButton->setObjectName(QStringLiteral("quickLookupButton"));
+    m_selectAllButton->setObjectName(QStringLiteral("selectAllButton"));
+    m_selectNoneButton->setObjectName(QStringLiteral("selectNoneButton"));
+    m_applyButton->setObjectName(QStringLiteral("applyButton"));
+    m_instructionLabel->setObjectName(QStringLiteral("instructionLabel"));
+    m_hintLabel->setObjectName(QStringLiteral("hintLabel"));
+    m_splitPane->setObjectName(QStringLiteral("splitPane"));
+    m_charScroller->setObjectName(QStringLiteral("charScroller"));
+    m_explanationText->setObjectName(QStringLiteral("explanationText"));
     attachLayout()->attach(m_frame, {A::parentAt(0), A::parentAt(0), A::parentAt(100),
                                      A::edgeOf(contentFloor(), Qt::TopEdge, -6)});
     auto *layout = new AttachLayout(m_frame);
@@ -192,6 +202,7 @@ void CharacterFilterPage::rebuildGrid()
     }
     const CharTickBox::Look &look = *m_look;
     auto *grid = new QWidget(m_charScroller->viewport());
+    grid->setObjectName(QStringLiteral("charGrid"));
     grid->setFont(window.largeFont());
     std::vector<CharTickBox *> boxes;
     boxes.reserve(size_t(counts.size()));

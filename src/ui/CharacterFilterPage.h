@@ -26,6 +26,7 @@ class QSplitter;
 // removal, and must call rebuildGrid at the end of its constructor (the base cannot reach the
 // variant's counts while it is being built).
 class CharacterFilterPage : public StepPage {
+    Q_OBJECT
 public:
     // The columns of the grid: one per 60 pixels of the scroller's outer width, at least one so
     // that a very narrow pane still shows its boxes.
@@ -40,23 +41,10 @@ public:
     void rebuildGrid();
     bool canLeave() override;
 
+    // The characters the quick lookup put first, as the user last gave them.
     const QString &quickChars() const { return m_quickChars; }
-    QWidget *charGrid() const { return m_charGrid; }
-    QScrollArea *charScroller() const { return m_charScroller; }
-    QPlainTextEdit *explanationText() const { return m_explanationText; }
-    // The boxes in creation order, which is their order in the grid.
-    const std::vector<CharTickBox *> &boxes() const { return m_boxes; }
-    // 0 until the scroller is first sized.
+    // The grid's columns; 0 until the scroller is first sized.
     int columnCount() const { return m_columns; }
-
-    QGroupBox *frame() const { return m_frame; }
-    QPushButton *quickLookupButton() const { return m_quickLookupButton; }
-    QPushButton *selectAllButton() const { return m_selectAllButton; }
-    QPushButton *selectNoneButton() const { return m_selectNoneButton; }
-    QPushButton *applyButton() const { return m_applyButton; }
-    QLabel *instructionLabel() const { return m_instructionLabel; }
-    QLabel *hintLabel() const { return m_hintLabel; }
-    QSplitter *splitPane() const { return m_splitPane; }
 
 protected:
     CharacterFilterPage(QWidget *parent, int style, MainWindow &window, int index);

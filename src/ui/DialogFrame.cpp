@@ -43,6 +43,8 @@ QWidget *DialogFrame::okCancelRow(QPushButton **ok, QPushButton **cancel)
     grid->setContentsMargins(0, 0, 0, 0);
     *ok = new QPushButton(QStringLiteral("确定"), row);
     *cancel = new QPushButton(QStringLiteral("取消"), row);
+    (*ok)->setObjectName(QStringLiteral("okButton"));
+    (*cancel)->setObjectName(QStringLiteral("cancelButton"));
     grid->addWidget(*ok, 0, 0, Qt::AlignCenter);
     grid->addWidget(*cancel, 0, 1, Qt::AlignCenter);
     grid->setColumnStretch(0, 1);

@@ -11,6 +11,7 @@ class QPushButton;
 // margins and spacing, "确定" as the default button, its preferred size, and its place in the
 // middle of the work area of its monitor.
 class DialogFrame : public QDialog {
+    Q_OBJECT
 public:
     DialogFrame(QWidget *parent, const QString &title);
 

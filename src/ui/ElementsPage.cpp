@@ -21,6 +21,9 @@ ElementsPage::ElementsPage(QWidget *parent, int style, MainWindow &window, int i
     , m_elementGroup(new QGroupBox(QStringLiteral("五行选用:"), this))
     , m_baziPane(new ServicePane(this, 0, window.prompts()))
 {
+    m_infoText->setObjectName(QStringLiteral("infoText"));
+    m_elementGroup->setObjectName(QStringLiteral("elementGroup"));
+    m_baziPane->setObjectName(QStringLiteral("baziPane"));
     m_infoText->setWordWrap(true);
     m_infoText->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_infoText->setFont(window.smallFont());
@@ -41,6 +44,7 @@ ElementsPage::ElementsPage(QWidget *parent, int style, MainWindow &window, int i
         for (FiveElement e : Elements::all) {
             const int ordinal = Elements::ordinal(e);
             auto *box = new QCheckBox(Elements::chinese(e), m_elementGroup);
+            box->setObjectName(QStringLiteral("elementCheck%1").arg(row * 5 + ordinal));
             m_elementChecks[size_t(row * 5 + ordinal)] = box;
             grid->addWidget(box, row, 1 + ordinal);
             // Whether an element is usable is fixed with the project.
@@ -54,10 +58,11 @@ ElementsPage::ElementsPage(QWidget *parent, int style, MainWindow &window, int i
         }
         auto *best = new QPushButton(QStringLiteral("仅用最佳五行"), m_elementGroup);
         auto *all = new QPushButton(QStringLiteral("使用可用五行"), m_elementGroup);
+        const QString position = first ? QStringLiteral("First") : QStringLiteral("Last");
+        best->setObjectName(QStringLiteral("bestElementOnlyButton") + position);
+        all->setObjectName(QStringLiteral("allUsableElementsButton") + position);
         best->setFont(window.smallFont());
         all->setFont(window.smallFont());
-        m_bestOnly[size_t(row)] = best;
-        m_allUsable[size_t(row)] = all;
         grid->addWidget(best, row, 6);
         grid->addWidget(all, row, 7);
         connect(best, &QPushButton::clicked, this,

@@ -14,6 +14,7 @@ ExpertReviewPage::ExpertReviewPage(QWidget *parent, int style, MainWindow &windo
     : StepPage(parent, style, window, index)
     , m_reviewPane(new ServicePane(this, 0, window.prompts()))
 {
+    m_reviewPane->setObjectName(QStringLiteral("reviewPane"));
     attachLayout()->attach(m_reviewPane, {A::parentAt(0), A::parentAt(0), A::parentAt(100),
                                           A::edgeOf(contentFloor(), Qt::TopEdge, -6)});
 }

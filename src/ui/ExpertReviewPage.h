@@ -6,13 +6,13 @@ class WebPane;
 
 // Step 6, "专家点评": the online expert review, of this channel's home page or of chosen names.
 class ExpertReviewPage : public StepPage {
+    Q_OBJECT
 public:
     ExpertReviewPage(QWidget *parent, int style, MainWindow &window, int index);
 
     void showUrl(const QString &address);
     void onShow() override;
 
-    WebPane *reviewPane() const { return m_reviewPane; }
     static QString browserFailureText();
 
 private:

@@ -5,6 +5,7 @@
 // Step 3, "选首字": the first given-name character of every candidate. All one-character names
 // share one box, "★".
 class FirstCharPage : public CharacterFilterPage {
+    Q_OBJECT
 public:
     explicit FirstCharPage(QWidget *parent, int style, MainWindow &window, int index);
 

@@ -6,6 +6,7 @@
 // standard error and ends the event loop, so the program closes with exit code 0 instead of
 // unwinding through the toolkit.
 class GuardedApplication : public QApplication {
+    Q_OBJECT
 public:
     GuardedApplication(int &argc, char **argv);
 

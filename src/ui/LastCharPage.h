@@ -5,6 +5,7 @@
 // Step 4, "选末字": the last given-name character of every candidate; the only character of a
 // one-character name counts as its last.
 class LastCharPage : public CharacterFilterPage {
+    Q_OBJECT
 public:
     explicit LastCharPage(QWidget *parent, int style, MainWindow &window, int index);
 

@@ -10,6 +10,7 @@ LookupCharsDialog::LookupCharsDialog(QWidget *parent, const QString &initial)
                          "最前面："))
     , m_field(new QLineEdit(initial, this))
 {
+    m_field->setObjectName(QStringLiteral("charsField"));
     m_field->setCursorPosition(int(initial.size()));
     m_field->setFixedWidth(m_field->fontMetrics().horizontalAdvance(initial) +
                            m_field->minimumSizeHint().width() + 60);

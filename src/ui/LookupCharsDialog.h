@@ -6,11 +6,10 @@ class QLineEdit;
 
 // "可用字速查": the characters to look up.
 class LookupCharsDialog : public TextInputDialog {
+    Q_OBJECT
 public:
     LookupCharsDialog(QWidget *parent, const QString &initial);
     static std::optional<QString> ask(QWidget *parent, const QString &initial);
-
-    QLineEdit *charsField() const { return m_field; }
 
 private:
     QString fieldText() const override;

@@ -168,6 +168,7 @@ void MainWindow::buildSplash()
                              {}});
 
     m_progressBar = new QProgressBar(m_shell);
+    m_progressBar->setObjectName(QStringLiteral("progressBar"));
     m_progressBar->setRange(0, 100);
     m_progressBar->setValue(50);
     m_progressBar->setTextVisible(false);
@@ -244,6 +245,7 @@ void MainWindow::buildHeader()
     auto *layout = static_cast<AttachLayout *>(m_shell->layout());
 
     m_libraryCombo = new QComboBox(m_shell);
+    m_libraryCombo->setObjectName(QStringLiteral("libraryCombo"));
     m_libraryCombo->addItems({QStringLiteral("主流名"), QStringLiteral("全组合")});
     m_libraryCombo->setCurrentIndex(m_engine->fullCombination() ? 1 : 0);
     layout->attach(m_libraryCombo, {{}, A::parentAt(0, 10), A::parentAt(100, -10), {}});
@@ -256,6 +258,7 @@ void MainWindow::buildHeader()
                           A::edgeOf(m_libraryCombo, Qt::BottomEdge, 2)});
 
     m_undoButton = new QPushButton(QStringLiteral("回退"), m_shell);
+    m_undoButton->setObjectName(QStringLiteral("undoButton"));
     m_undoButton->setEnabled(false);
     layout->attach(m_undoButton, {{},
                                   A::edgeOf(m_libraryCombo, Qt::TopEdge),
@@ -270,6 +273,7 @@ void MainWindow::buildHeader()
                           A::edgeOf(m_undoButton, Qt::BottomEdge, 2)});
 
     m_saveButton = new QPushButton(QStringLiteral("存盘"), m_shell);
+    m_saveButton->setObjectName(QStringLiteral("saveButton"));
     layout->attach(
         m_saveButton,
         {{}, A::edgeOf(m_undoButton, Qt::TopEdge), A::edgeOf(m_undoButton, Qt::LeftEdge, -12), {}});
@@ -282,6 +286,7 @@ void MainWindow::buildHeader()
                           A::edgeOf(m_undoButton, Qt::BottomEdge, 2)});
 
     m_versionCombo = new QComboBox(m_shell);
+    m_versionCombo->setObjectName(QStringLiteral("versionCombo"));
     m_versionCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     layout->attach(
         m_versionCombo,
@@ -295,11 +300,13 @@ void MainWindow::buildHeader()
 
     // The profile comes from "set.db": shown as the characters it holds, never as markup.
     m_profileLabel = new QLabel(m_shell);
+    m_profileLabel->setObjectName(QStringLiteral("profileLabel"));
     m_profileLabel->setTextFormat(Qt::PlainText);
     m_profileLabel->setText(m_engine->profileText());
     layout->attach(m_profileLabel, {A::parentAt(0, 10), A::centreOn(m_undoButton), {}, {}});
 
     m_countLabel = new QLabel(m_shell);
+    m_countLabel->setObjectName(QStringLiteral("countLabel"));
     m_countLabel->setTextFormat(Qt::PlainText);
     layout->attach(m_countLabel, {A::edgeOf(m_profileLabel, Qt::RightEdge, 4),
                                   A::edgeOf(m_profileLabel, Qt::TopEdge),
@@ -311,6 +318,7 @@ void MainWindow::buildPages()
 {
     auto *layout = static_cast<AttachLayout *>(m_shell->layout());
     m_stepTabs = new QTabWidget(m_shell);
+    m_stepTabs->setObjectName(QStringLiteral("stepTabs"));
     layout->attach(m_stepTabs, {A::parentAt(0), A::edgeOf(m_profileLabel, Qt::BottomEdge, 24),
                                 A::parentAt(100), A::parentAt(100)});
 

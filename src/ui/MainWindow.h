@@ -29,6 +29,7 @@ class StepPage;
 // seven step tabs. It owns the engine, the shared fonts and colours and the pages, and offers
 // the pages their navigation.
 class MainWindow : public QObject {
+    Q_OBJECT
 public:
     static constexpr int pageCount = 7;
 
@@ -61,12 +62,10 @@ public:
 
     // --- what the pages read ---
     NamingEngine &engine() const { return *m_engine; }
-    bool hasEngine() const { return m_engine != nullptr; }
     QWidget *shell() const { return m_shell; }
     Prompts &prompts() const { return *m_prompts; }
     const std::vector<StepPage *> &pages() const { return m_pages; }
     ElementsPage *elementsPage() const { return m_elementsPage; }
-    ExpertReviewPage *expertReviewPage() const { return m_expertReviewPage; }
     int selectedPage() const;
 
     const QFont &largeFont() const { return m_largeFont; }
@@ -76,15 +75,8 @@ public:
     const QColor &girlLeanColor() const { return m_girlLeanColor; }
     const QColor &boyLeanColor() const { return m_boyLeanColor; }
 
-    // --- the header, for tests ---
-    QProgressBar *progressBar() const { return m_progressBar; }
-    QTabWidget *stepTabs() const { return m_stepTabs; }
-    QLabel *profileLabel() const { return m_profileLabel; }
-    QLabel *countLabel() const { return m_countLabel; }
-    QPushButton *undoButton() const { return m_undoButton; }
-    QPushButton *saveButton() const { return m_saveButton; }
-    QComboBox *libraryCombo() const { return m_libraryCombo; }
-    QComboBox *versionCombo() const { return m_versionCombo; }
+    // The entry of the version list whose version is loaded: what a cancelled version switch
+    // shows again.
     const QString &currentVersion() const { return m_currentVersion; }
 
     // The window title once the project is loaded.

@@ -23,6 +23,11 @@ NameByNamePage::NameByNamePage(QWidget *parent, int style, MainWindow &window, i
                                    "按钮使本组选择生效同时进入下一组选择。"),
                     QStringLiteral("勾选生效(进入下一组)"), AttachLayout::parentAt(25, -32), false})
 {
+    m_button->setObjectName(QStringLiteral("applyButton"));
+    m_bottomLabel->setObjectName(QStringLiteral("instructionLabel"));
+    m_topLabel->setObjectName(QStringLiteral("hintLabel"));
+    m_scroller->setObjectName(QStringLiteral("nameScroller"));
+    m_list->setObjectName(QStringLiteral("nameGrid"));
     connect(m_button, &QPushButton::clicked, this, &NameByNamePage::applyNameTicksHandler);
     rebuild(false);
 }
@@ -62,7 +67,6 @@ void NameByNamePage::clearGrid()
         delete item;
     m_gridItems.clear();
     m_nameBoxes.clear();
-    m_testLinks.clear();
     m_shownNames.clear();
     if (m_expertButton) {
         // Its own press may be what is being handled: out of the grid now, gone later (or with
@@ -88,6 +92,7 @@ void NameByNamePage::buildAllAtOnce()
 
     if (engine.selectedCount() <= REVIEW_NAMES) {
         m_expertButton = new QPushButton(QStringLiteral("加入\"专家点评\"候选"), m_list);
+        m_expertButton->setObjectName(QStringLiteral("expertButton"));
         m_expertButton->setFont(mainWindow().smallFont());
         connect(m_expertButton, &QPushButton::clicked, this,
                 [this, names = m_shownNames] { addToExpertReviewHandler(names); });
@@ -191,11 +196,6 @@ bool NameByNamePage::canLeave()
         QStringLiteral("您在本页做的勾选还没有生效，确定离开本步骤吗(这会放弃本页的勾选)？"),
         QMessageBox::Ok | QMessageBox::Cancel};
     return mainWindow().prompts().message(mainWindow().shell(), question) == QMessageBox::Ok;
-}
-
-QPushButton *NameByNamePage::expertButton() const
-{
-    return m_expertShown ? m_expertButton.data() : nullptr;
 }
 
 void NameByNamePage::applyNameTicksHandler()

@@ -32,24 +32,9 @@ public:
     // box sits beside its link, and at least 2 so that a narrow pane still shows one name a row.
     static int columnsForWidth(int width);
 
-    // --- for tests ---
-    QGroupBox *frame() const { return m_frame; }
-    QPushButton *selectAllButton() const { return m_selectAll; }
-    QPushButton *selectNoneButton() const { return m_selectNone; }
-    QPushButton *applyButton() const { return m_button; }
-    QLabel *instructionLabel() const { return m_bottomLabel; }
-    QLabel *hintLabel() const { return m_topLabel; }
-    QSplitter *splitter() const { return m_split; }
-    QScrollArea *nameScroller() const { return m_scroller; }
-    QWidget *nameGrid() const { return m_list; }
-    QPlainTextEdit *firstCharInfo() const { return m_firstCharInfo; }
-    QPlainTextEdit *secondCharInfo() const { return m_secondCharInfo; }
-    const std::vector<NameBox> &nameBoxes() const { return m_nameBoxes; }
-    const std::vector<QLabel *> &testLinks() const { return m_testLinks; }
-    // The button of the current page, or none.
-    QPushButton *expertButton() const;
     // The given names of an all-at-once page, in box order: what its expert button hands over.
     const QStringList &shownNames() const { return m_shownNames; }
+    // The grid's columns; 1 until the scroller is first sized.
     int columnCount() const { return m_columns; }
 
 protected:

@@ -54,6 +54,12 @@ NameListPage::NameListPage(QWidget *parent, int style, MainWindow &window, int i
     , m_firstCharInfo(infoPane(window.largeFont(), m_infoSplit))
     , m_secondCharInfo(infoPane(window.largeFont(), m_infoSplit))
 {
+    m_frame->setObjectName(QStringLiteral("frame"));
+    m_selectAll->setObjectName(QStringLiteral("selectAllButton"));
+    m_selectNone->setObjectName(QStringLiteral("selectNoneButton"));
+    m_split->setObjectName(QStringLiteral("splitter"));
+    m_firstCharInfo->setObjectName(QStringLiteral("firstCharInfo"));
+    m_secondCharInfo->setObjectName(QStringLiteral("secondCharInfo"));
     attachLayout()->attach(m_frame, {A::parentAt(0), A::parentAt(0), A::parentAt(100),
                                      A::edgeOf(contentFloor(), Qt::TopEdge, -6)});
     auto *layout = new AttachLayout(m_frame);
@@ -122,12 +128,12 @@ NameListPage::NameRow NameListPage::addName(qsizetype index, bool ticked, bool b
     m_nameBoxes.push_back({box, index});
 
     auto *link = new QLabel(m_list);
+    link->setObjectName(QStringLiteral("testLink"));
     link->setTextFormat(Qt::RichText);
     link->setText(QStringLiteral("<a href=\"") + engine.testUrl(index).toHtmlEscaped() +
                   QStringLiteral("\">测一下</a>"));
     link->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
     connect(link, &QLabel::linkActivated, this, &NameListPage::testLinkHandler);
-    m_testLinks.push_back(link);
     return {box, link};
 }
 

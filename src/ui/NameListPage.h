@@ -32,6 +32,9 @@ public:
         qsizetype index;
     };
 
+    // The shown names' boxes in list order.
+    const std::vector<NameBox> &nameBoxes() const { return m_nameBoxes; }
+
     static QString testPageNotOpenedText(const QString &address);
 
 protected:
@@ -53,7 +56,7 @@ protected:
     NameListPage(QWidget *parent, int style, MainWindow &window, int index, const Frame &frame);
 
     // A name's tick box, labelled with the full name, and its link, both children of the list
-    // and not yet in its layout; the box is added to the name boxes, the link to the links.
+    // and not yet in its layout; the box is added to the name boxes.
     NameRow addName(qsizetype index, bool ticked, bool blue);
     // What both panes show before any name is hovered.
     void resetNotes();
@@ -79,7 +82,6 @@ protected:
     QPlainTextEdit *const m_secondCharInfo;
 
     std::vector<NameBox> m_nameBoxes;
-    std::vector<QLabel *> m_testLinks;
 
 private:
     // "全选" and "全不选": the name boxes only, never the links.

@@ -6,6 +6,7 @@
 // height back into the page step at every relayout; the name lists want the pane's height less
 // a margin instead, so that a page down keeps a line of the previous page in view.
 class PageStepScrollBar : public QScrollBar {
+    Q_OBJECT
 public:
     explicit PageStepScrollBar(Qt::Orientation orientation, QWidget *parent = nullptr);
 

@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpacerItem>
 
 RecommendPage::RecommendPage(QWidget *parent, int style, MainWindow &window, int index)
@@ -16,6 +17,11 @@ RecommendPage::RecommendPage(QWidget *parent, int style, MainWindow &window, int
                                    "筛选全部候选名，请点\"下一步\"进入正式筛选流程。"),
                     QStringLiteral("加入\"专家点评\"候选"), AttachLayout::parentAt(0, 60), true})
 {
+    m_button->setObjectName(QStringLiteral("addToReviewButton"));
+    m_bottomLabel->setObjectName(QStringLiteral("hintLabel"));
+    m_topLabel->setObjectName(QStringLiteral("titleLabel"));
+    m_scroller->setObjectName(QStringLiteral("scroller"));
+    m_list->setObjectName(QStringLiteral("listArea"));
     connect(m_button, &QPushButton::clicked, this, &RecommendPage::addRecommendedToReviewHandler);
     buildList();
 }
@@ -25,7 +31,6 @@ void RecommendPage::buildList()
     qDeleteAll(m_list->findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
     delete m_list->layout();
     m_nameBoxes.clear();
-    m_testLinks.clear();
     m_footerLink = nullptr;
     m_noRecommendationsNote = nullptr;
 
@@ -57,6 +62,7 @@ void RecommendPage::buildList()
                                       "当前方案是按您输入的出生信息在本机生成的，\n"
                                       "所以暂时没有推荐名。"),
                        m_list);
+        m_noRecommendationsNote->setObjectName(QStringLiteral("noRecommendationsNote"));
         m_noRecommendationsNote->setAlignment(Qt::AlignCenter);
         m_noRecommendationsNote->setContentsMargins(0, 20, 0, 10);
         grid->addWidget(m_noRecommendationsNote, row++, 0, 1, 2, Qt::AlignHCenter);
@@ -67,6 +73,7 @@ void RecommendPage::buildList()
     }
 
     m_footerLink = new QLabel(m_list);
+    m_footerLink->setObjectName(QStringLiteral("footerLink"));
     m_footerLink->setTextFormat(Qt::RichText);
     m_footerLink->setText(QStringLiteral("软件中还有大量好名等您甄选，即刻开始"
                                          "<a href=\"#\">用心筛选</a>！"));

@@ -8,6 +8,7 @@ SaveLabelDialog::SaveLabelDialog(QWidget *parent, const std::optional<QString> &
                                      "自定义的命名"))
     , m_field(new QComboBox(this))
 {
+    m_field->setObjectName(QStringLiteral("labelField"));
     m_field->setEditable(true);
     // Enter confirms the dialog; it must not also add the text to the presets.
     m_field->setInsertPolicy(QComboBox::NoInsert);

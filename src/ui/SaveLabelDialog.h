@@ -6,12 +6,11 @@ class QComboBox;
 
 // "存盘命名": the label of a version to save.
 class SaveLabelDialog : public TextInputDialog {
+    Q_OBJECT
 public:
     // initial: the label of the version loaded last; "全家" when there is none.
     SaveLabelDialog(QWidget *parent, const std::optional<QString> &initial);
     static std::optional<QString> ask(QWidget *parent, const std::optional<QString> &initial);
-
-    QComboBox *labelField() const { return m_field; }
 
 private:
     QString fieldText() const override;

@@ -12,6 +12,7 @@ StartPage::StartPage(QWidget *parent, int style, MainWindow &window)
     : StepPage(parent, style, window, 0)
     , m_quickPane(new ServicePane(this, 0, window.prompts()))
 {
+    m_quickPane->setObjectName(QStringLiteral("quickPane"));
     attachLayout()->attach(m_quickPane, {A::parentAt(0), A::parentAt(0), A::parentAt(100),
                                          A::edgeOf(contentFloor(), Qt::TopEdge, -6)});
 }

@@ -6,12 +6,11 @@ class WebPane;
 
 // Step 0, "起始页": the quick-start page of the online service.
 class StartPage : public StepPage {
+    Q_OBJECT
 public:
     StartPage(QWidget *parent, int style, MainWindow &window);
 
     void onShow() override;
-
-    WebPane *quickPane() const { return m_quickPane; }
 
     // Equal but for the letters A to Z, which count as a to z.
     static bool equalIgnoringAsciiCase(const QString &a, const QString &b);

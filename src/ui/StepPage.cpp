@@ -17,6 +17,7 @@ StepPage::StepPage(QWidget *parent, int /*style*/, MainWindow &window, int index
     const bool last = index >= pages - 1;
     if (index > 0) {
         m_prevButton = new QPushButton(QStringLiteral("上一步"), this);
+        m_prevButton->setObjectName(QStringLiteral("prevButton"));
         m_layout->attach(m_prevButton,
                          {A::parentAt(last ? 50 : 33, -20), {}, {}, A::parentAt(100)});
         connect(m_prevButton, &QPushButton::clicked, this, &StepPage::prevStepHandler);
@@ -24,6 +25,7 @@ StepPage::StepPage(QWidget *parent, int /*style*/, MainWindow &window, int index
     if (!last) {
         m_nextButton = new QPushButton(
             index > 0 ? QStringLiteral("下一步") : QStringLiteral("开始筛选"), this);
+        m_nextButton->setObjectName(QStringLiteral("nextButton"));
         m_layout->attach(m_nextButton,
                          {A::parentAt(index > 0 ? 66 : 50, -20), {}, {}, A::parentAt(100)});
         connect(m_nextButton, &QPushButton::clicked, this, &StepPage::nextStepHandler);

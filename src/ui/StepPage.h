@@ -8,9 +8,10 @@ class MainWindow;
 class QPushButton;
 
 // One of the seven step pages: its tab index, "上一步" and "下一步" along its bottom edge, and the
-// two calls of the window: may the page be left, and it has just been shown. A page of its own
-// kind fills the space above the buttons; a plain StepPage stands in for a step not built yet.
+// two calls of the window: may the page be left, and it has just been shown. Each page fills
+// the space above the buttons.
 class StepPage : public QWidget {
+    Q_OBJECT
 public:
     // The page count is the length of the window's page array at this moment.
     StepPage(QWidget *parent, int style, MainWindow &window, int index);
@@ -18,9 +19,6 @@ public:
     virtual bool canLeave() { return true; }
     virtual void onShow() {}
     int pageIndex() const { return m_index; }
-
-    QPushButton *prevButton() const { return m_prevButton; }
-    QPushButton *nextButton() const { return m_nextButton; }
 
 protected:
     MainWindow &mainWindow() const { return m_mainWindow; }

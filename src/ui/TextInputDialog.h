@@ -9,10 +9,9 @@ class QPushButton;
 // The two dialogs that ask for one text: an explanation, a field, "确定" and "取消". The text
 // is returned exactly as it stands when "确定" is pressed, also when it is empty.
 class TextInputDialog : public DialogFrame {
+    Q_OBJECT
 public:
     const std::optional<QString> &value() const { return m_value; }
-    QPushButton *okButton() const { return m_ok; }
-    QPushButton *cancelButton() const { return m_cancel; }
 
 protected:
     TextInputDialog(QWidget *parent, const QString &title, const QString &explanation);

@@ -21,7 +21,6 @@ public:
 
     // The companion, by default "chengxinge-webcheck" beside the running program.
     void setCompanion(const QString &path);
-    const QString &companion() const { return m_companion; }
     void setTimeLimit(int milliseconds) { m_timeLimitMs = milliseconds; }
 
     // Starts the check without waiting (the splash shows meanwhile); once per process.

@@ -13,6 +13,7 @@ namespace {
 // end: none is shown, each is answered as dismissed. Only the toolkit's question before leaving
 // a page is answered yes, so that the program's own navigation always goes ahead.
 class QuietPage : public QWebEnginePage {
+    Q_OBJECT
 public:
     using QWebEnginePage::QWebEnginePage;
 
@@ -106,3 +107,5 @@ void WebEngineBrowser::readTitle(std::function<void(std::optional<QString>)> ans
                                           answer(std::nullopt);
                                   });
 }
+
+#include "WebEngineBrowser.moc"

@@ -9,6 +9,7 @@ class QWebEngineView;
 
 // The embedded browser: a Qt WebEngine view whose pages open no dialogs of their own.
 class WebEngineBrowser : public BrowserControl {
+    Q_OBJECT
 public:
     explicit WebEngineBrowser(QWidget *parent);
     ~WebEngineBrowser() override;

@@ -2,6 +2,7 @@
 #include "Keyboard.h"
 #include "ScriptedPrompts.h"
 #include "StdoutCapture.h"
+#include "WidgetNames.h"
 
 #include "app/GeneratingMainWindow.h"
 #include "engine/ChannelEngine.h"
@@ -45,10 +46,10 @@ public:
         QTimer::singleShot(0, qApp, [text] {
             auto *dialog = dynamic_cast<BirthDataDialog *>(QApplication::activeModalWidget());
             QVERIFY(dialog);
-            typeText(dialog->surnameField(), text);
-            dialog->dateField()->setDate(QDate(2010, 5, 17));
-            dialog->timeField()->setTime(QTime(8, 0));
-            dialog->okButton()->click();
+            typeText(surnameField(dialog), text);
+            dateField(dialog)->setDate(QDate(2010, 5, 17));
+            timeField(dialog)->setTime(QTime(8, 0));
+            okButton(dialog)->click();
         });
         return BirthDataDialog::ask(parent);
     }

@@ -5,6 +5,7 @@
 // the names expected.
 
 #include "FakeBrowser.h"
+#include "WidgetNames.h"
 #include "WindowFixture.h"
 
 #include "ui/ExpertReviewPage.h"
@@ -35,7 +36,7 @@ struct ReviewWindow {
     QStringList reviewNavigations() const
     {
         for (const QPointer<FakeBrowser> &b : browsers.made) {
-            if (b && f.window.expertReviewPage()->isAncestorOf(b->widget()))
+            if (b && expertReviewPage(f.window)->isAncestorOf(b->widget()))
                 return b->navigations;
         }
         return {};

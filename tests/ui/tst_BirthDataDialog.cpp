@@ -1,6 +1,7 @@
 #include "ui/BirthDataDialog.h"
 
 #include "Keyboard.h"
+#include "WidgetNames.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
@@ -83,11 +84,11 @@ void tst_BirthDataDialog::okBuildsTheRecord()
 
     BirthDataDialog dialog(nullptr);
     dialog.show();
-    typeText(dialog.surnameField(), typed);
-    dialog.sexChoice()->setCurrentIndex(sex);
-    dialog.dateField()->setDate(date);
-    dialog.timeField()->setTime(time);
-    dialog.okButton()->click();
+    typeText(surnameField(&dialog), typed);
+    sexChoice(&dialog)->setCurrentIndex(sex);
+    dateField(&dialog)->setDate(date);
+    timeField(&dialog)->setTime(time);
+    okButton(&dialog)->click();
 
     QVERIFY(!dialog.isVisible());
     if (surname.isEmpty()) {
@@ -108,10 +109,10 @@ void tst_BirthDataDialog::okBuildsTheRecord()
 void tst_BirthDataDialog::enterPressesOk()
 {
     whenOpen([](BirthDataDialog &d) {
-        d.dateField()->setDate(QDate(2010, 5, 17));
-        d.timeField()->setTime(QTime(8, 30));
-        typeText(d.surnameField(), QStringLiteral("张"));
-        QTest::keyClick(d.surnameField(), Qt::Key_Return);
+        dateField(&d)->setDate(QDate(2010, 5, 17));
+        timeField(&d)->setTime(QTime(8, 30));
+        typeText(surnameField(&d), QStringLiteral("张"));
+        QTest::keyClick(surnameField(&d), Qt::Key_Return);
     });
     const std::optional<BirthData> b = BirthDataDialog::ask(nullptr);
     QVERIFY(b);
@@ -131,9 +132,9 @@ void tst_BirthDataDialog::escapeAndCloseGiveNothing()
 {
     QFETCH(bool, escape);
     whenOpen([escape](BirthDataDialog &d) {
-        typeText(d.surnameField(), QStringLiteral("王"));
+        typeText(surnameField(&d), QStringLiteral("王"));
         if (escape)
-            QTest::keyClick(d.surnameField(), Qt::Key_Escape);
+            QTest::keyClick(surnameField(&d), Qt::Key_Escape);
         else
             d.close();
     });
@@ -143,22 +144,22 @@ void tst_BirthDataDialog::escapeAndCloseGiveNothing()
 void tst_BirthDataDialog::startsEmptyWithBoyAndNow()
 {
     BirthDataDialog dialog(nullptr);
-    QCOMPARE(dialog.surnameField()->text(), QString());
-    QCOMPARE(dialog.sexChoice()->count(), 2);
-    QCOMPARE(dialog.sexChoice()->currentText(), QStringLiteral("男"));
-    QCOMPARE(dialog.sexChoice()->itemText(1), QStringLiteral("女"));
-    QVERIFY(!dialog.sexChoice()->isEditable());
-    QCOMPARE(dialog.dateField()->date(), QDate::currentDate());
-    QVERIFY(dialog.dateField()->calendarPopup());
+    QCOMPARE(surnameField(&dialog)->text(), QString());
+    QCOMPARE(sexChoice(&dialog)->count(), 2);
+    QCOMPARE(sexChoice(&dialog)->currentText(), QStringLiteral("男"));
+    QCOMPARE(sexChoice(&dialog)->itemText(1), QStringLiteral("女"));
+    QVERIFY(!sexChoice(&dialog)->isEditable());
+    QCOMPARE(dateField(&dialog)->date(), QDate::currentDate());
+    QVERIFY(dateField(&dialog)->calendarPopup());
     // A two-digit year could not tell 1950 from 2050.
-    QVERIFY(dialog.dateField()->displayFormat().contains(QLatin1String("yyyy")));
-    QVERIFY(!dialog.timeField()->displayFormat().contains(QLatin1String("ss")));
-    QCOMPARE(dialog.timeField()->time().second(), 0);
-    QVERIFY(qAbs(dialog.timeField()->time().secsTo(QTime::currentTime())) < 120);
-    QVERIFY(!dialog.timeField()->hasFrame());
+    QVERIFY(dateField(&dialog)->displayFormat().contains(QLatin1String("yyyy")));
+    QVERIFY(!timeField(&dialog)->displayFormat().contains(QLatin1String("ss")));
+    QCOMPARE(timeField(&dialog)->time().second(), 0);
+    QVERIFY(qAbs(timeField(&dialog)->time().secsTo(QTime::currentTime())) < 120);
+    QVERIFY(!timeField(&dialog)->hasFrame());
     // A second character is not cut off: the start-up judges the whole surname.
-    typeText(dialog.surnameField(), QStringLiteral("欧阳"));
-    QCOMPARE(dialog.surnameField()->text(), QStringLiteral("欧阳"));
+    typeText(surnameField(&dialog), QStringLiteral("欧阳"));
+    QCOMPARE(surnameField(&dialog)->text(), QStringLiteral("欧阳"));
 }
 
 void tst_BirthDataDialog::frame()
@@ -167,7 +168,7 @@ void tst_BirthDataDialog::frame()
     BirthDataDialog dialog(&parent);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("定制起名"));
     QCOMPARE(dialog.windowModality(), Qt::ApplicationModal);
-    QVERIFY(dialog.okButton()->isDefault());
+    QVERIFY(okButton(&dialog)->isDefault());
     const Qt::WindowFlags flags = dialog.windowFlags();
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));

@@ -1,3 +1,4 @@
+#include "WidgetNames.h"
 #include "WindowFixture.h"
 
 #include "ui/CharacterFilterPage.h"
@@ -112,14 +113,14 @@ struct PagesFixture {
 QStringList labels(const CharacterFilterPage *page)
 {
     QStringList out;
-    for (const CharTickBox *box : page->boxes())
+    for (const CharTickBox *box : boxes(page))
         out.append(box->text());
     return out;
 }
 
 CharTickBox *boxLabelled(const CharacterFilterPage *page, const QString &label, int nth = 0)
 {
-    for (CharTickBox *box : page->boxes()) {
+    for (CharTickBox *box : boxes(page)) {
         if (box->text() == label && nth-- == 0)
             return box;
     }
@@ -136,7 +137,7 @@ void hover(QWidget *box)
 void lookUp(PagesFixture &f, CharacterFilterPage *page, const std::optional<QString> &answer)
 {
     f.prompts.lookups.enqueue(answer);
-    page->quickLookupButton()->click();
+    quickLookupButton(page)->click();
 }
 
 enum class Lean { None, Girls, Boys, Required };
@@ -196,33 +197,33 @@ void tst_CharacterFilterPage::pagesSitInTheirTabs()
     PagesFixture f;
     QVERIFY(dynamic_cast<FirstCharPage *>(f.window.pages()[3]));
     QVERIFY(dynamic_cast<LastCharPage *>(f.window.pages()[4]));
-    QCOMPARE(f.window.stepTabs()->tabText(3), QStringLiteral("选首字"));
-    QCOMPARE(f.window.stepTabs()->tabText(4), QStringLiteral("选末字"));
+    QCOMPARE(stepTabs(f.window)->tabText(3), QStringLiteral("选首字"));
+    QCOMPARE(stepTabs(f.window)->tabText(4), QStringLiteral("选末字"));
     QCOMPARE(f.page(3)->pageIndex(), 3);
     QCOMPARE(f.page(4)->pageIndex(), 4);
     // Complete before they are first shown.
-    QVERIFY(!f.page(3)->boxes().empty());
-    QVERIFY(!f.page(4)->boxes().empty());
+    QVERIFY(!boxes(f.page(3)).empty());
+    QVERIFY(!boxes(f.page(4)).empty());
 }
 
 void tst_CharacterFilterPage::layoutFollowsTheAttachments()
 {
     PagesFixture f;
     CharacterFilterPage *page = f.show(3);
-    QGroupBox *frame = page->frame();
+    QGroupBox *frame = ::frame(page);
     QVERIFY(frame->title().isEmpty());
-    QCOMPARE(frame->geometry(), QRect(6, 6, page->width() - 12, page->prevButton()->y() - 6 - 6));
+    QCOMPARE(frame->geometry(), QRect(6, 6, page->width() - 12, prevButton(page)->y() - 6 - 6));
 
     const QRect inside = frame->contentsRect();
     auto local = [&](QWidget *w) { return w->geometry().translated(-inside.topLeft()); };
     auto middle = [](const QRect &r) { return r.y() + r.height() / 2; };
-    const QRect quick = local(page->quickLookupButton());
-    const QRect all = local(page->selectAllButton());
-    const QRect none = local(page->selectNoneButton());
-    const QRect apply = local(page->applyButton());
-    const QRect instruction = local(page->instructionLabel());
-    const QRect hint = local(page->hintLabel());
-    const QRect split = local(page->splitPane());
+    const QRect quick = local(quickLookupButton(page));
+    const QRect all = local(selectAllButton(page));
+    const QRect none = local(selectNoneButton(page));
+    const QRect apply = local(applyButton(page));
+    const QRect instruction = local(instructionLabel(page));
+    const QRect hint = local(hintLabel(page));
+    const QRect split = local(splitPane(page));
 
     QCOMPARE(quick.x(), 10);
     QCOMPARE(quick.bottom() + 1, inside.height() - 10);
@@ -241,26 +242,26 @@ void tst_CharacterFilterPage::layoutFollowsTheAttachments()
     QCOMPARE(split.bottom() + 1, instruction.y() - 6);
 
     // Two halves of one width, the sash between them.
-    const int left = page->charScroller()->width();
-    const int right = page->explanationText()->width();
+    const int left = charScroller(page)->width();
+    const int right = explanationText(page)->width();
     QVERIFY2(qAbs(left - right) <= 1, qPrintable(QStringLiteral("%1 / %2").arg(left).arg(right)));
 
-    QCOMPARE(page->applyButton()->font(), f.window.smallFont());
-    QCOMPARE(page->quickLookupButton()->font(), QApplication::font());
-    QCOMPARE(page->explanationText()->font(), f.window.largeFont());
-    QVERIFY(page->explanationText()->isReadOnly());
-    for (const CharTickBox *box : page->boxes())
+    QCOMPARE(applyButton(page)->font(), f.window.smallFont());
+    QCOMPARE(quickLookupButton(page)->font(), QApplication::font());
+    QCOMPARE(explanationText(page)->font(), f.window.largeFont());
+    QVERIFY(explanationText(page)->isReadOnly());
+    for (const CharTickBox *box : boxes(page))
         QCOMPARE(box->font(), f.window.largeFont());
-    QCOMPARE(page->hintLabel()->text(),
+    QCOMPARE(hintLabel(page)->text(),
              QStringLiteral(
                  "下面是您的全部候选名中的候选字，蓝色字是您定制软件时输入的必选字，括号里的数"
                  "字是包含该字的候选名总数。\n鼠标移到字上可以看到字音字意，您只需筛选保留喜"
                  "欢的候选字，软件会据此筛选候选名。"));
     QCOMPARE(
-        page->instructionLabel()->text(),
+        instructionLabel(page)->text(),
         QStringLiteral("操作说明：“全不选”按钮可清空所有勾选，“全选”按钮可勾选全部字，点“勾选生效"
                        "”按钮筛选才真正生效。"));
-    QCOMPARE(page->explanationText()->toPlainText(), resting);
+    QCOMPARE(explanationText(page)->toPlainText(), resting);
 }
 
 void tst_CharacterFilterPage::groupsInMapOrder_data()
@@ -304,10 +305,10 @@ void tst_CharacterFilterPage::groupsInMapOrder()
     QCOMPARE(page->quickChars(), quick);
     QCOMPARE(labels(page), expected);
     QList<Lean> actual;
-    for (const CharTickBox *box : page->boxes())
+    for (const CharTickBox *box : boxes(page))
         actual.append(leanOf(f, box));
     QCOMPARE(actual, leans);
-    for (const CharTickBox *box : page->boxes())
+    for (const CharTickBox *box : boxes(page))
         QVERIFY(box->isChecked());
     QVERIFY(f.prompts.unexpected.isEmpty());
 }
@@ -317,7 +318,7 @@ void tst_CharacterFilterPage::boxesShowTheirCountsInBrackets()
     PagesFixture f;
     CharacterFilterPage *page = f.show(3);
     // Each box counts the candidates that unticking it would remove.
-    for (const CharTickBox *box : page->boxes()) {
+    for (const CharTickBox *box : boxes(page)) {
         auto reference = generated(pagesRecord());
         const qint32 before = reference->selectedCount();
         reference->removeByFirstChar(box->removalKey().character, box->removalKey().strokes);
@@ -343,7 +344,7 @@ void tst_CharacterFilterPage::strokeCountsOfOneCharacterAreNeighbours()
     QVERIFY(at >= 0);
     QCOMPARE(l.at(at + 1), QStringLiteral("文5"));
     boxLabelled(page, QStringLiteral("文5"))->setChecked(false);
-    page->applyButton()->click();
+    applyButton(page)->click();
     // Only the five-stroke 文 went.
     QCOMPARE(labels(page).count(QStringLiteral("文4")), 1);
     QVERIFY(!labels(page).contains(QStringLiteral("文5")));
@@ -358,14 +359,15 @@ void tst_CharacterFilterPage::unlabelledStrokeCountRemovesEveryStrokeCount()
     CharTickBox *first = boxLabelled(page, QStringLiteral("方"), 0);
     CharTickBox *second = boxLabelled(page, QStringLiteral("方"), 1);
     QVERIFY(first && second);
-    const auto at = std::find(page->boxes().begin(), page->boxes().end(), first);
+    const std::vector<CharTickBox *> shown = boxes(page);
+    const auto at = std::find(shown.begin(), shown.end(), first);
     QCOMPARE(*(at + 1), second);
     QCOMPARE(first->removalKey(), (CharKey{u'方', 0}));
     QCOMPARE(second->removalKey(), (CharKey{u'方', 0}));
     // The label shows no stroke count, so unticking one box removes 方 with any stroke count,
     // though the other box stays ticked.
     second->setChecked(false);
-    page->applyButton()->click();
+    applyButton(page)->click();
     const QStringList names = selectedNames(f.engine());
     for (const QString &name : names)
         QVERIFY2(!name.startsWith(u'方'), qPrintable(name));
@@ -382,9 +384,9 @@ void tst_CharacterFilterPage::starBoxStandsForEveryOneCharacterName()
     QCOMPARE(star->removalKey(), SINGLE_NAME_KEY);
     QVERIFY(!star->colour().isValid());
     hover(star);
-    QCOMPARE(page->explanationText()->toPlainText(), starNote);
+    QCOMPARE(explanationText(page)->toPlainText(), starNote);
     star->setChecked(false);
-    page->applyButton()->click();
+    applyButton(page)->click();
     for (const QString &name : selectedNames(f.engine()))
         QCOMPARE(name.size(), 2);
     QCOMPARE(f.engine().selectedCount(), 9);
@@ -401,7 +403,7 @@ void tst_CharacterFilterPage::lastPageCountsTheOnlyCharacterOfASingleName()
     QVERIFY(an);
     QCOMPARE(an->count(), 3); // 文安 方安 安
     an->setChecked(false);
-    page->applyButton()->click();
+    applyButton(page)->click();
     const QStringList names = selectedNames(f.engine());
     QVERIFY(!names.contains(QStringLiteral("安")));
     QVERIFY(!names.contains(QStringLiteral("文安")));
@@ -464,11 +466,11 @@ void tst_CharacterFilterPage::applyRemovesWhatOneRemovalPerBoxWould()
         QVERIFY(box);
         box->setChecked(false);
     }
-    for (const CharTickBox *box : page->boxes()) {
+    for (const CharTickBox *box : boxes(page)) {
         if (!box->isChecked())
             removed.push_back(box->removalKey());
     }
-    page->applyButton()->click();
+    applyButton(page)->click();
 
     // The same record, one removal per unticked box in creation order.
     auto reference = generated(pagesRecord());
@@ -480,11 +482,11 @@ void tst_CharacterFilterPage::applyRemovesWhatOneRemovalPerBoxWould()
     QVERIFY2(countsMatchRecount(f.engine(), &why), qPrintable(why));
     QCOMPARE(f.engine().selectionHistory().size(), history + 1);
     QVERIFY(f.engine().dirty());
-    QCOMPARE(f.window.countLabel()->text(),
+    QCOMPARE(countLabel(f.window)->text(),
              QStringLiteral("候选名:%1").arg(f.engine().selectedCount()));
-    QVERIFY(f.window.undoButton()->isEnabled());
+    QVERIFY(undoButton(f.window)->isEnabled());
     QCOMPARE(labels(page), (QStringList{"明7", "文4", "方", "方"}));
-    for (const CharTickBox *box : page->boxes())
+    for (const CharTickBox *box : boxes(page))
         QVERIFY(box->isChecked());
 }
 
@@ -493,12 +495,12 @@ void tst_CharacterFilterPage::applyWithNothingUntickedRecordsNoStepButRebuilds()
     PagesFixture f;
     CharacterFilterPage *page = f.show(3);
     const qsizetype history = f.engine().selectionHistory().size();
-    hover(page->boxes().front());
-    QVERIFY(page->explanationText()->toPlainText() != resting);
-    page->applyButton()->click();
+    hover(boxes(page).front());
+    QVERIFY(explanationText(page)->toPlainText() != resting);
+    applyButton(page)->click();
     QCOMPARE(f.engine().selectionHistory().size(), history);
     QVERIFY(!f.engine().dirty());
-    QCOMPARE(page->explanationText()->toPlainText(), resting);
+    QCOMPARE(explanationText(page)->toPlainText(), resting);
     QCOMPARE(labels(page), (QStringList{"明7", "文4", "文5", "方", "方", "★", "红8"}));
 }
 
@@ -506,14 +508,14 @@ void tst_CharacterFilterPage::untickingEverythingLeavesNoCandidate()
 {
     PagesFixture f;
     CharacterFilterPage *page = f.show(4);
-    page->selectNoneButton()->click();
-    page->applyButton()->click();
+    selectNoneButton(page)->click();
+    applyButton(page)->click();
     QCOMPARE(f.engine().selectedCount(), 0);
-    QVERIFY(page->boxes().empty());
+    QVERIFY(boxes(page).empty());
     QVERIFY(page->canLeave());
     // Nothing left at the first position either.
     f.show(3);
-    QVERIFY(f.page(3)->boxes().empty());
+    QVERIFY(boxes(f.page(3)).empty());
     QVERIFY(f.prompts.messages.isEmpty());
 }
 
@@ -527,7 +529,7 @@ void tst_CharacterFilterPage::leavingWithUnticksAsksFirst()
 
     // OK: back to the page, the untick kept.
     f.prompts.answers.enqueue(QMessageBox::Ok);
-    page->nextButton()->click();
+    nextButton(page)->click();
     QCOMPARE(f.window.selectedPage(), 3);
     QVERIFY(!boxLabelled(page, QStringLiteral("文4"))->isChecked());
     QCOMPARE(f.prompts.messages.size(), 1);
@@ -540,11 +542,11 @@ void tst_CharacterFilterPage::leavingWithUnticksAsksFirst()
 
     // Cancel: the page is left and nothing is applied.
     f.prompts.answers.enqueue(QMessageBox::Cancel);
-    page->prevButton()->click();
+    prevButton(page)->click();
     QCOMPARE(f.window.selectedPage(), 2);
     QCOMPARE(selectedIndices(f.engine()), candidates);
     f.show(3);
-    for (const CharTickBox *box : page->boxes())
+    for (const CharTickBox *box : boxes(page))
         QVERIFY(box->isChecked());
     QVERIFY(f.prompts.unexpected.isEmpty());
 }
@@ -553,11 +555,11 @@ void tst_CharacterFilterPage::selectAllAndNone()
 {
     PagesFixture f;
     CharacterFilterPage *page = f.show(3);
-    page->selectNoneButton()->click();
-    for (const CharTickBox *box : page->boxes())
+    selectNoneButton(page)->click();
+    for (const CharTickBox *box : boxes(page))
         QVERIFY(!box->isChecked());
-    page->selectAllButton()->click();
-    for (const CharTickBox *box : page->boxes())
+    selectAllButton(page)->click();
+    for (const CharTickBox *box : boxes(page))
         QVERIFY(box->isChecked());
     QVERIFY(page->canLeave());
 }
@@ -650,7 +652,7 @@ void tst_CharacterFilterPage::quickLookup()
     // A rebuild ticks every box again.
     QCOMPARE(!boxLabelled(page, QStringLiteral("明7"))->isChecked(), ticksKept);
     if (!ticksKept) {
-        for (const CharTickBox *box : page->boxes())
+        for (const CharTickBox *box : boxes(page))
             QVERIFY(box->isChecked());
     }
     QVERIFY(f.prompts.unexpected.isEmpty());
@@ -675,11 +677,11 @@ void tst_CharacterFilterPage::quickCharactersSurviveUndo()
     CharacterFilterPage *page = f.show(3);
     lookUp(f, page, QStringLiteral("方红"));
     boxLabelled(page, QStringLiteral("红8"))->setChecked(false);
-    page->applyButton()->click();
+    applyButton(page)->click();
     // 红 has no candidate now: simply no box, and it stays a quick character.
     QCOMPARE(page->quickChars(), QStringLiteral("方红"));
     QCOMPARE(labels(page).mid(0, 3), (QStringList{"方", "方", "明7"}));
-    f.window.undoButton()->click();
+    undoButton(f.window)->click();
     QCOMPARE(labels(page).mid(0, 4), (QStringList{"方", "方", "红8", "明7"}));
 }
 
@@ -697,12 +699,12 @@ void tst_CharacterFilterPage::hoverShowsTheExplanation()
                           Case{QStringLiteral("明7"), QStringLiteral("明：光明")},
                           Case{QStringLiteral("文5"), QStringLiteral("文：文采")}}) {
         hover(boxLabelled(page, c.label));
-        QCOMPARE(page->explanationText()->toPlainText(), c.note);
+        QCOMPARE(explanationText(page)->toPlainText(), c.note);
     }
     // Leaving a box changes nothing.
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(boxLabelled(page, QStringLiteral("文5")), &leave);
-    QCOMPARE(page->explanationText()->toPlainText(), QStringLiteral("文：文采"));
+    QCOMPARE(explanationText(page)->toPlainText(), QStringLiteral("文：文采"));
 }
 
 void tst_CharacterFilterPage::characterWithoutExplanationGetsAPlainSentence()
@@ -712,7 +714,7 @@ void tst_CharacterFilterPage::characterWithoutExplanationGetsAPlainSentence()
     CharTickBox *box = boxLabelled(page, QStringLiteral("泉"));
     QVERIFY(box);
     hover(box);
-    const QString text = page->explanationText()->toPlainText();
+    const QString text = explanationText(page)->toPlainText();
     QVERIFY2(text.startsWith(QStringLiteral("泉（9画）\n")), qPrintable(text));
     QVERIFY(text.size() > 8);
 }
@@ -736,23 +738,23 @@ void tst_CharacterFilterPage::columnsFromTheOuterWidth()
     QCOMPARE(CharacterFilterPage::columnsForWidth(width), columns);
     PagesFixture f;
     CharacterFilterPage *page = f.show(3);
-    page->charScroller()->resize(width, 300);
+    charScroller(page)->resize(width, 300);
     QCOMPARE(page->columnCount(), columns);
-    auto *grid = qobject_cast<QGridLayout *>(page->charGrid()->layout());
+    auto *grid = qobject_cast<QGridLayout *>(charGrid(page)->layout());
     QVERIFY(grid);
     // Row by row, left to right, in creation order.
-    const std::vector<CharTickBox *> &boxes = page->boxes();
+    const std::vector<CharTickBox *> boxes = ::boxes(page);
     for (size_t i = 0; i < boxes.size(); ++i) {
         int row = -1, column = -1, rowSpan = 0, columnSpan = 0;
         grid->getItemPosition(grid->indexOf(boxes[i]), &row, &column, &rowSpan, &columnSpan);
         QCOMPARE(row, int(i) / columns);
         QCOMPARE(column, int(i) % columns);
     }
-    QCOMPARE(page->charGrid()->minimumSize(), grid->sizeHint());
+    QCOMPARE(charGrid(page)->minimumSize(), grid->sizeHint());
     // A rebuild keeps the arrangement.
     page->rebuildGrid();
     QCOMPARE(page->columnCount(), columns);
-    QCOMPARE(page->charGrid()->minimumSize(), page->charGrid()->layout()->sizeHint());
+    QCOMPARE(charGrid(page)->minimumSize(), charGrid(page)->layout()->sizeHint());
 }
 
 void tst_CharacterFilterPage::scrollSteps_data()
@@ -773,7 +775,7 @@ void tst_CharacterFilterPage::scrollSteps()
     QFETCH(int, pageStep);
     PagesFixture f;
     CharacterFilterPage *page = f.show(3);
-    QScrollArea *scroller = page->charScroller();
+    QScrollArea *scroller = charScroller(page);
     QScrollBar *bar = scroller->verticalScrollBar();
     scroller->resize(200, firstHeight);
     QCOMPARE(bar->pageStep(), firstHeight - 10);
@@ -793,9 +795,9 @@ void tst_CharacterFilterPage::undoShowsTheRemovedCharactersAgain()
     PagesFixture f;
     CharacterFilterPage *page = f.show(4);
     boxLabelled(page, QStringLiteral("雪9"))->setChecked(false);
-    page->applyButton()->click();
+    applyButton(page)->click();
     QVERIFY(!labels(page).contains(QStringLiteral("雪9")));
-    f.window.undoButton()->click();
+    undoButton(f.window)->click();
     QCOMPARE(labels(page), (QStringList{"雪9", "华6", "宇6", "安6", "泉"}));
     QCOMPARE(f.engine().selectedCount(), 11);
 }

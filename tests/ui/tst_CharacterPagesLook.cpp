@@ -1,6 +1,7 @@
 // The character pages over real generated projects (the shipped tables), at the window's size
 // as it opens. With CX_GRAB_DIR set, each page is saved there as a PNG to be looked at.
 
+#include "WidgetNames.h"
 #include "WindowFixture.h"
 
 #include "ui/CharacterFilterPage.h"
@@ -87,40 +88,41 @@ void tst_CharacterPagesLook::realProjects()
         auto *page = static_cast<CharacterFilterPage *>(window.pages()[size_t(index)]);
         const QString shot = name + QStringLiteral("-page%1").arg(index);
         grab(window.shell(), shot);
-        QVERIFY(!page->boxes().empty());
-        const bool star = std::any_of(page->boxes().begin(), page->boxes().end(),
+        const std::vector<CharTickBox *> shown = boxes(page);
+        QVERIFY(!shown.empty());
+        const bool star = std::any_of(shown.begin(), shown.end(),
                                       [](const CharTickBox *b) { return b->text() == u"★"; });
         QCOMPARE(star, index == 3 && window.engine().firstCharCounts().value(SINGLE_NAME_KEY) > 0);
         // The 60-pixel columns hold the boxes: no sideways scrolling at the opening size.
-        QScrollArea *scroller = page->charScroller();
-        QVERIFY2(page->charGrid()->minimumWidth() <= scroller->viewport()->width(),
+        QScrollArea *scroller = charScroller(page);
+        QVERIFY2(charGrid(page)->minimumWidth() <= scroller->viewport()->width(),
                  qPrintable(QStringLiteral("grid %1, viewport %2")
-                                .arg(page->charGrid()->minimumWidth())
+                                .arg(charGrid(page)->minimumWidth())
                                 .arg(scroller->viewport()->width())));
         QCOMPARE(scroller->horizontalScrollBar()->maximum(), 0);
 
         // Every shipped character explains itself, so the pane shows its own text.
-        CharTickBox *box = page->boxes()[page->boxes().size() / 2];
+        CharTickBox *box = boxes(page)[boxes(page).size() / 2];
         QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), box->mapToGlobal(QPointF(3, 3)),
                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(box, &move);
         const QString note = window.engine().charNote(box->removalKey().character);
         QVERIFY(!note.isEmpty());
-        QCOMPARE(page->explanationText()->toPlainText(), note);
+        QCOMPARE(explanationText(page)->toPlainText(), note);
         grab(window.shell(), shot + QStringLiteral("-hover"));
 
         // Three characters of the grid brought to the front, one that has no candidate.
         QString quick;
         for (size_t i : {size_t(5), size_t(20), size_t(40)})
-            quick.append(page->boxes()[std::min(i, page->boxes().size() - 1)]->text().front());
+            quick.append(boxes(page)[std::min(i, boxes(page).size() - 1)]->text().front());
         prompts.answers.enqueue(QMessageBox::Ok);
         prompts.lookups.enqueue(quick + QStringLiteral("龘"));
         const qsizetype asked = prompts.messages.size();
-        page->quickLookupButton()->click();
+        quickLookupButton(page)->click();
         QCOMPARE(prompts.messages.size(), asked + 1);
         QVERIFY(prompts.messages.back().message.text.contains(QStringLiteral("\"龘\"")));
         QCOMPARE(page->quickChars(), quick);
-        QCOMPARE(page->boxes().front()->text().front(), quick.front());
+        QCOMPARE(boxes(page).front()->text().front(), quick.front());
         QCoreApplication::processEvents();
         grab(window.shell(), shot + QStringLiteral("-quick"));
     }

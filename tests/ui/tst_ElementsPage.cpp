@@ -1,5 +1,6 @@
 #include "FakeBrowser.h"
 #include "PaneText.h"
+#include "WidgetNames.h"
 #include "WindowFixture.h"
 
 #include "engine/ServiceLinks.h"
@@ -44,12 +45,12 @@ struct ElementsFixture {
     }
 
     ElementsPage &page() { return *f.window.elementsPage(); }
-    QCheckBox *box(bool first, E e) { return page().elementCheck((first ? 0 : 5) + int(e)); }
+    QCheckBox *box(bool first, E e) { return elementCheck(&page(), (first ? 0 : 5) + int(e)); }
     QString ticks()
     {
         QString out;
         for (int i = 0; i < 10; ++i)
-            out += page().elementCheck(i)->isChecked() ? QLatin1Char('x') : QLatin1Char('.');
+            out += elementCheck(&page(), i)->isChecked() ? QLatin1Char('x') : QLatin1Char('.');
         return out;
     }
     QString mask()
@@ -86,26 +87,26 @@ void tst_ElementsPage::layout()
     x.f.window.showPage(2);
     QCoreApplication::processEvents();
     ElementsPage &p = x.page();
-    QCOMPARE(p.infoText()->text(),
+    QCOMPARE(infoText(&p)->text(),
              QStringLiteral(
                  "当候选名过多时，您可以限定使用最佳五行或者自行勾选可用五行，缩小候选名的范围。"));
-    QCOMPARE(p.infoText()->font().pointSize(), 10);
-    QCOMPARE(p.infoText()->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-    QCOMPARE(p.infoText()->geometry().topLeft(), QPoint(6, 6));
-    QCOMPARE(p.infoText()->width(), p.width() - 12);
-    QCOMPARE(p.elementGroup()->title(), QStringLiteral("五行选用:"));
-    QCOMPARE(p.elementGroup()->y(), p.infoText()->geometry().bottom() + 1 + 6);
-    QCOMPARE(p.elementGroup()->width(), p.width() - 12);
-    QWidget *pane = p.baziPane();
-    QCOMPARE(pane->y(), p.elementGroup()->geometry().bottom() + 1 + 6);
-    QCOMPARE(pane->geometry().bottom() + 1, p.prevButton()->y() - 10);
+    QCOMPARE(infoText(&p)->font().pointSize(), 10);
+    QCOMPARE(infoText(&p)->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    QCOMPARE(infoText(&p)->geometry().topLeft(), QPoint(6, 6));
+    QCOMPARE(infoText(&p)->width(), p.width() - 12);
+    QCOMPARE(elementGroup(&p)->title(), QStringLiteral("五行选用:"));
+    QCOMPARE(elementGroup(&p)->y(), infoText(&p)->geometry().bottom() + 1 + 6);
+    QCOMPARE(elementGroup(&p)->width(), p.width() - 12);
+    QWidget *pane = baziPane(&p);
+    QCOMPARE(pane->y(), elementGroup(&p)->geometry().bottom() + 1 + 6);
+    QCOMPARE(pane->geometry().bottom() + 1, prevButton(&p)->y() - 10);
     const QStringList names = {"金", "木", "水", "火", "土"};
     for (int i = 0; i < 10; ++i)
-        QCOMPARE(p.elementCheck(i)->text(), names[i % 5]);
+        QCOMPARE(elementCheck(&p, i)->text(), names[i % 5]);
     for (bool first : {true, false}) {
-        QCOMPARE(p.bestElementOnlyButton(first)->text(), QStringLiteral("仅用最佳五行"));
-        QCOMPARE(p.allUsableElementsButton(first)->text(), QStringLiteral("使用可用五行"));
-        QCOMPARE(p.bestElementOnlyButton(first)->font().pointSize(), 10);
+        QCOMPARE(bestElementOnlyButton(&p, first)->text(), QStringLiteral("仅用最佳五行"));
+        QCOMPARE(allUsableElementsButton(&p, first)->text(), QStringLiteral("使用可用五行"));
+        QCOMPARE(bestElementOnlyButton(&p, first)->font().pointSize(), 10);
     }
     QVERIFY(p.canLeave());
 }
@@ -115,7 +116,7 @@ void tst_ElementsPage::unusableElementsAreGreyedButMirrored()
     ElementsFixture x;
     QCOMPARE(x.ticks(), QStringLiteral("xx.x.xx.x."));
     for (int i = 0; i < 10; ++i)
-        QCOMPARE(x.page().elementCheck(i)->isEnabled(), i % 5 != 2 && i % 5 != 4);
+        QCOMPARE(elementCheck(&x.page(), i)->isEnabled(), i % 5 != 2 && i % 5 != 4);
     // Bits set another way (a saved version, say) show in the greyed boxes too.
     x.f.engine().setElementAllowed(true, E::Water, true);
     x.f.window.refreshStatus();
@@ -123,8 +124,8 @@ void tst_ElementsPage::unusableElementsAreGreyedButMirrored()
     QVERIFY(!x.box(true, E::Water)->isEnabled());
     // Neither button touches them.
     const size_t steps = x.f.engine().selectionHistory().size();
-    x.page().allUsableElementsButton(false)->click();
-    x.page().bestElementOnlyButton(true)->click();
+    allUsableElementsButton(&x.page(), false)->click();
+    bestElementOnlyButton(&x.page(), true)->click();
     QCOMPARE(x.ticks(), QStringLiteral("..xx.xx.x."));
     QCOMPARE(x.mask(), x.ticks());
     QCOMPARE(x.f.engine().selectionHistory().size(), steps + 2); // 金, 木 of the first row
@@ -133,14 +134,14 @@ void tst_ElementsPage::unusableElementsAreGreyedButMirrored()
 void tst_ElementsPage::toggleOneBoxIsOneStepAndUpdatesTheCount()
 {
     ElementsFixture x;
-    QCOMPARE(x.f.window.countLabel()->text(), QStringLiteral("候选名:6"));
+    QCOMPARE(countLabel(x.f.window)->text(), QStringLiteral("候选名:6"));
     x.box(true, E::Wood)->click();
     QVERIFY(!x.box(true, E::Wood)->isChecked());
     QCOMPARE(x.f.engine().selectionHistory().size(), size_t(2));
-    QCOMPARE(x.f.window.countLabel()->text(), QStringLiteral("候选名:5"));
-    QVERIFY(x.f.window.undoButton()->isEnabled());
+    QCOMPARE(countLabel(x.f.window)->text(), QStringLiteral("候选名:5"));
+    QVERIFY(undoButton(x.f.window)->isEnabled());
     x.box(true, E::Wood)->click();
-    QCOMPARE(x.f.window.countLabel()->text(), QStringLiteral("候选名:6"));
+    QCOMPARE(countLabel(x.f.window)->text(), QStringLiteral("候选名:6"));
     QCOMPARE(x.f.engine().selectionHistory().size(), size_t(3));
 }
 
@@ -153,7 +154,7 @@ void tst_ElementsPage::bestElementOnlyMakesOneStepPerChangedBox()
     QCOMPARE(before, QStringLiteral("xx...xx.x."));
 
     const size_t steps = x.f.engine().selectionHistory().size();
-    x.page().bestElementOnlyButton(true)->click();
+    bestElementOnlyButton(&x.page(), true)->click();
     QCOMPARE(x.f.engine().selectionHistory().size(), steps + 3);
     QCOMPARE(x.ticks(), QStringLiteral("...x.xx.x."));
     QCOMPARE(x.mask(), x.ticks());
@@ -165,7 +166,7 @@ void tst_ElementsPage::bestElementOnlyMakesOneStepPerChangedBox()
     QCOMPARE(masks[masks.size() - 2].test(3), false);
     QCOMPARE(masks[masks.size() - 1].test(3), true);
     for (int i = 0; i < 3; ++i)
-        x.f.window.undoButton()->click();
+        undoButton(x.f.window)->click();
     QCOMPARE(x.ticks(), before);
     QCOMPARE(x.f.engine().selectedCount(), countBefore);
 }
@@ -173,10 +174,10 @@ void tst_ElementsPage::bestElementOnlyMakesOneStepPerChangedBox()
 void tst_ElementsPage::bestElementOnlyThatChangesNothingMakesNoStep()
 {
     ElementsFixture x;
-    x.page().bestElementOnlyButton(false)->click();
+    bestElementOnlyButton(&x.page(), false)->click();
     const size_t steps = x.f.engine().selectionHistory().size();
     const QString ticks = x.ticks();
-    x.page().bestElementOnlyButton(false)->click();
+    bestElementOnlyButton(&x.page(), false)->click();
     QCOMPARE(x.f.engine().selectionHistory().size(), steps);
     QCOMPARE(x.ticks(), ticks);
 }
@@ -187,10 +188,10 @@ void tst_ElementsPage::allUsableTicksOnlyEnabledUntickedBoxesOfItsRow()
     x.box(true, E::Gold)->click();
     x.box(false, E::Wood)->click();
     const size_t steps = x.f.engine().selectionHistory().size();
-    x.page().allUsableElementsButton(true)->click();
+    allUsableElementsButton(&x.page(), true)->click();
     QCOMPARE(x.f.engine().selectionHistory().size(), steps + 1);
     QCOMPARE(x.ticks(), QStringLiteral("xx.x.x..x."));
-    x.page().allUsableElementsButton(true)->click(); // nothing left to tick
+    allUsableElementsButton(&x.page(), true)->click(); // nothing left to tick
     QCOMPARE(x.f.engine().selectionHistory().size(), steps + 1);
 }
 
@@ -226,10 +227,10 @@ void tst_ElementsPage::textModeSetsTheFallbackAtEveryShowing()
 {
     ElementsFixture x;
     x.f.window.showPage(2);
-    QCOMPARE(fallbackShown(x.page().baziPane()), QStringLiteral("bazi"));
-    QCOMPARE(x.page().baziPane()->currentUrl(), QStringLiteral("textFailover"));
+    QCOMPARE(fallbackShown(baziPane(&x.page())), QStringLiteral("bazi"));
+    QCOMPARE(baziPane(&x.page())->currentUrl(), QStringLiteral("textFailover"));
     x.f.window.showPage(2);
-    QCOMPARE(fallbackShown(x.page().baziPane()), QStringLiteral("bazi"));
+    QCOMPARE(fallbackShown(baziPane(&x.page())), QStringLiteral("bazi"));
 }
 
 QTEST_MAIN(tst_ElementsPage)

@@ -1,3 +1,4 @@
+#include "WidgetNames.h"
 #include "WindowFixture.h"
 
 #include "ui/StepPage.h"
@@ -61,7 +62,7 @@ void saveEightNamesAsMother(WindowFixture &f)
     f.engine().setElementAllowed(true, E::Water, false);
     f.prompts.labels.enqueue(QStringLiteral("妈妈"));
     f.prompts.answers.enqueue(QMessageBox::Ok);
-    f.window.saveButton()->click();
+    saveButton(f.window)->click();
     QCOMPARE(f.engine().selectedCount(), 8);
 }
 
@@ -111,12 +112,12 @@ void tst_MainWindow::headerIsLaidOutRightToLeft()
     QLabel *caption = versionCaption(shell);
     QVERIFY(caption);
 
-    QComboBox *library = w.libraryCombo();
-    QPushButton *undo = w.undoButton();
-    QPushButton *save = w.saveButton();
-    QComboBox *versions = w.versionCombo();
-    QLabel *profile = w.profileLabel();
-    QLabel *count = w.countLabel();
+    QComboBox *library = libraryCombo(w);
+    QPushButton *undo = undoButton(w);
+    QPushButton *save = saveButton(w);
+    QComboBox *versions = versionCombo(w);
+    QLabel *profile = profileLabel(w);
+    QLabel *count = countLabel(w);
 
     QCOMPARE(rightEdge(library), width - 10);
     QCOMPARE(library->y(), 10);
@@ -152,7 +153,7 @@ void tst_MainWindow::headerIsLaidOutRightToLeft()
     QCOMPARE(count->y(), profile->y());
     QCOMPARE(count->size(), count->sizeHint());
 
-    QCOMPARE(geometryOf(w.stepTabs()),
+    QCOMPARE(geometryOf(stepTabs(w)),
              QRect(0, bottomEdge(profile) + 24, width, height - bottomEdge(profile) - 24));
     // Nothing of the header overlaps.
     QVERIFY(rightEdge(count) < caption->x());
@@ -163,26 +164,26 @@ void tst_MainWindow::headerShowsTheProject()
     WindowFixture f;
     MainWindow &w = f.window;
     QCOMPARE(w.shell()->windowTitle(), QStringLiteral("澄心阁3.8.6"));
-    QCOMPARE(w.profileLabel()->text(), f.engine().profileText());
-    QCOMPARE(w.countLabel()->text(), QStringLiteral("候选名:10"));
-    QCOMPARE(w.libraryCombo()->count(), 2);
-    QCOMPARE(w.libraryCombo()->itemText(0), QStringLiteral("主流名"));
-    QCOMPARE(w.libraryCombo()->itemText(1), QStringLiteral("全组合"));
-    QCOMPARE(w.libraryCombo()->currentText(), QStringLiteral("全组合")); // generated project
-    QVERIFY(!w.libraryCombo()->isEditable());
-    QCOMPARE(w.versionCombo()->count(), 1);
-    QCOMPARE(w.versionCombo()->currentText(), QStringLiteral("出厂版本"));
+    QCOMPARE(profileLabel(w)->text(), f.engine().profileText());
+    QCOMPARE(countLabel(w)->text(), QStringLiteral("候选名:10"));
+    QCOMPARE(libraryCombo(w)->count(), 2);
+    QCOMPARE(libraryCombo(w)->itemText(0), QStringLiteral("主流名"));
+    QCOMPARE(libraryCombo(w)->itemText(1), QStringLiteral("全组合"));
+    QCOMPARE(libraryCombo(w)->currentText(), QStringLiteral("全组合")); // generated project
+    QVERIFY(!libraryCombo(w)->isEditable());
+    QCOMPARE(versionCombo(w)->count(), 1);
+    QCOMPARE(versionCombo(w)->currentText(), QStringLiteral("出厂版本"));
     QCOMPARE(w.currentVersion(), QStringLiteral("出厂版本"));
-    QCOMPARE(w.saveButton()->text(), QStringLiteral("存盘"));
-    QCOMPARE(w.undoButton()->text(), QStringLiteral("回退"));
-    QVERIFY(!w.progressBar()); // the splash is gone
+    QCOMPARE(saveButton(w)->text(), QStringLiteral("存盘"));
+    QCOMPARE(undoButton(w)->text(), QStringLiteral("回退"));
+    QVERIFY(!progressBar(w)); // the splash is gone
     QVERIFY(f.prompts.unexpected.isEmpty());
 }
 
 void tst_MainWindow::sevenStepTabsInOrder()
 {
     WindowFixture f;
-    QTabWidget *tabs = f.window.stepTabs();
+    QTabWidget *tabs = stepTabs(f.window);
     QStringList texts;
     for (int i = 0; i < tabs->count(); ++i)
         texts.append(tabs->tabText(i));
@@ -223,21 +224,21 @@ void tst_MainWindow::stepPageButtons()
     const int clientWidth = page->width() - 12;
     const int bottom = page->height() - 6;
     if (prevPercent < 0) {
-        QVERIFY(!page->prevButton());
+        QVERIFY(!prevButton(page));
     } else {
-        QVERIFY(page->prevButton());
-        QCOMPARE(page->prevButton()->text(), QStringLiteral("上一步"));
-        QCOMPARE(page->prevButton()->x(), 6 + clientWidth * prevPercent / 100 - 20);
-        QCOMPARE(bottomEdge(page->prevButton()), bottom);
-        QCOMPARE(page->prevButton()->size(), page->prevButton()->sizeHint());
+        QVERIFY(prevButton(page));
+        QCOMPARE(prevButton(page)->text(), QStringLiteral("上一步"));
+        QCOMPARE(prevButton(page)->x(), 6 + clientWidth * prevPercent / 100 - 20);
+        QCOMPARE(bottomEdge(prevButton(page)), bottom);
+        QCOMPARE(prevButton(page)->size(), prevButton(page)->sizeHint());
     }
     if (nextText.isEmpty()) {
-        QVERIFY(!page->nextButton());
+        QVERIFY(!nextButton(page));
     } else {
-        QVERIFY(page->nextButton());
-        QCOMPARE(page->nextButton()->text(), nextText);
-        QCOMPARE(page->nextButton()->x(), 6 + clientWidth * nextPercent / 100 - 20);
-        QCOMPARE(bottomEdge(page->nextButton()), bottom);
+        QVERIFY(nextButton(page));
+        QCOMPARE(nextButton(page)->text(), nextText);
+        QCOMPARE(nextButton(page)->x(), 6 + clientWidth * nextPercent / 100 - 20);
+        QCOMPARE(bottomEdge(nextButton(page)), bottom);
     }
 }
 
@@ -245,15 +246,15 @@ void tst_MainWindow::undoEnabledOnlyWithAStepToGoBackTo()
 {
     WindowFixture f;
     MainWindow &w = f.window;
-    QVERIFY(!w.undoButton()->isEnabled());
+    QVERIFY(!undoButton(w)->isEnabled());
     f.engine().setElementAllowed(true, E::Water, false);
     w.refreshStatus();
-    QVERIFY(w.undoButton()->isEnabled());
-    QCOMPARE(w.countLabel()->text(), QStringLiteral("候选名:8"));
-    w.undoButton()->click();
+    QVERIFY(undoButton(w)->isEnabled());
+    QCOMPARE(countLabel(w)->text(), QStringLiteral("候选名:8"));
+    undoButton(w)->click();
     QCOMPARE(f.engine().selectionHistory().size(), size_t(1));
-    QVERIFY(!w.undoButton()->isEnabled());
-    QCOMPARE(w.countLabel()->text(), QStringLiteral("候选名:10"));
+    QVERIFY(!undoButton(w)->isEnabled());
+    QCOMPARE(countLabel(w)->text(), QStringLiteral("候选名:10"));
 }
 
 void tst_MainWindow::libraryCancelChangesNothing()
@@ -261,7 +262,7 @@ void tst_MainWindow::libraryCancelChangesNothing()
     WindowFixture f;
     MainWindow &w = f.window;
     f.prompts.answers.enqueue(QMessageBox::Cancel);
-    pick(w.libraryCombo(), 0);
+    pick(libraryCombo(w), 0);
     QCOMPARE(f.prompts.texts(), QStringList{"切换名字库后，之前的筛选结果会重置，确定？"});
     const Prompts::Message &m = f.prompts.messages.front().message;
     QCOMPARE(m.title, QString());
@@ -270,8 +271,8 @@ void tst_MainWindow::libraryCancelChangesNothing()
     QCOMPARE(f.prompts.messages.front().parent, w.shell());
     QVERIFY(f.engine().fullCombination());
     QCOMPARE(f.engine().selectedCount(), 10);
-    QCOMPARE(w.libraryCombo()->currentText(), QStringLiteral("全组合"));
-    QCOMPARE(w.countLabel()->text(), QStringLiteral("候选名:10"));
+    QCOMPARE(libraryCombo(w)->currentText(), QStringLiteral("全组合"));
+    QCOMPARE(countLabel(w)->text(), QStringLiteral("候选名:10"));
 }
 
 void tst_MainWindow::libraryOkSwitches()
@@ -279,18 +280,18 @@ void tst_MainWindow::libraryOkSwitches()
     WindowFixture f;
     MainWindow &w = f.window;
     f.prompts.answers.enqueue(QMessageBox::Ok);
-    pick(w.libraryCombo(), 0);
+    pick(libraryCombo(w), 0);
     QVERIFY(!f.engine().fullCombination());
     // The record has no mainstream names: the mainstream library is empty.
-    QCOMPARE(w.countLabel()->text(), QStringLiteral("候选名:0"));
-    QCOMPARE(w.libraryCombo()->currentText(), QStringLiteral("主流名"));
+    QCOMPARE(countLabel(w)->text(), QStringLiteral("候选名:0"));
+    QCOMPARE(libraryCombo(w)->currentText(), QStringLiteral("主流名"));
     QVERIFY(f.prompts.unexpected.isEmpty());
 }
 
 void tst_MainWindow::pickingTheActiveLibraryAsksNothing()
 {
     WindowFixture f;
-    pick(f.window.libraryCombo(), 1);
+    pick(libraryCombo(f.window), 1);
     QVERIFY(f.prompts.messages.isEmpty());
     QVERIFY(f.engine().fullCombination());
 }
@@ -302,16 +303,16 @@ void tst_MainWindow::saveShowsTheLabelAndStampAndPutsTheVersionFirst()
     f.engine().setClock([] { return fixedNow; });
     f.prompts.labels.enqueue(QStringLiteral("全家"));
     f.prompts.answers.enqueue(QMessageBox::Ok);
-    w.saveButton()->click();
+    saveButton(w)->click();
     QCOMPARE(f.prompts.labelInitials, QList<std::optional<QString>>{QStringLiteral("全家")});
     QCOMPARE(f.prompts.texts(), QStringList{"全家0315-093000存盘成功！"});
     QCOMPARE(f.prompts.messages.front().message.icon, QMessageBox::Information);
     QCOMPARE(f.prompts.messages.front().message.buttons, QMessageBox::Ok);
     QCOMPARE(f.prompts.messages.front().message.title, QString());
-    QCOMPARE(w.versionCombo()->count(), 2);
-    QCOMPARE(w.versionCombo()->itemText(0), QStringLiteral("0315-093000 全家"));
-    QCOMPARE(w.versionCombo()->itemText(1), QStringLiteral("出厂版本"));
-    QCOMPARE(w.versionCombo()->currentText(), QStringLiteral("0315-093000 全家"));
+    QCOMPARE(versionCombo(w)->count(), 2);
+    QCOMPARE(versionCombo(w)->itemText(0), QStringLiteral("0315-093000 全家"));
+    QCOMPARE(versionCombo(w)->itemText(1), QStringLiteral("出厂版本"));
+    QCOMPARE(versionCombo(w)->currentText(), QStringLiteral("0315-093000 全家"));
     QCOMPARE(w.currentVersion(), QStringLiteral("0315-093000 全家"));
 }
 
@@ -319,9 +320,9 @@ void tst_MainWindow::cancelledSaveSaysNothing()
 {
     WindowFixture f;
     f.prompts.labels.enqueue(std::nullopt);
-    f.window.saveButton()->click();
+    saveButton(f.window)->click();
     QVERIFY(f.prompts.messages.isEmpty());
-    QCOMPARE(f.window.versionCombo()->count(), 1);
+    QCOMPARE(versionCombo(f.window)->count(), 1);
 }
 
 void tst_MainWindow::failedSaveShowsWhy()
@@ -332,14 +333,14 @@ void tst_MainWindow::failedSaveShowsWhy()
     writeFile(QStringLiteral("saved"), "not a folder");
     f.prompts.labels.enqueue(QStringLiteral("爸爸"));
     f.prompts.answers.enqueue(QMessageBox::Ok);
-    w.saveButton()->click();
+    saveButton(w)->click();
     QCOMPARE(f.prompts.messages.size(), 1);
     const QString text = f.prompts.messages.front().message.text;
     QVERIFY2(text.startsWith(QStringLiteral("存盘失败")), qPrintable(text));
     QVERIFY2(text.contains(f.engine().lastSaveError()), qPrintable(text));
     QVERIFY(!f.engine().lastSaveError().isEmpty());
     QVERIFY(!text.contains(QStringLiteral("存盘成功")));
-    QCOMPARE(w.versionCombo()->count(), 1);
+    QCOMPARE(versionCombo(w)->count(), 1);
     QCOMPARE(w.currentVersion(), QStringLiteral("出厂版本"));
 }
 
@@ -352,11 +353,11 @@ void tst_MainWindow::versionCancelLoadsNothing()
     w.refreshStatus();
 
     f.prompts.answers.enqueue(QMessageBox::Cancel);
-    pick(w.versionCombo(), 1); // 出厂版本
+    pick(versionCombo(w), 1); // 出厂版本
     QCOMPARE(f.prompts.texts().constLast(),
              QStringLiteral("确定要装载版本\"出厂版本\"覆盖当前结果？"));
     QCOMPARE(f.engine().selectedCount(), 7);
-    QCOMPARE(w.versionCombo()->currentText(), QStringLiteral("0315-093000 妈妈"));
+    QCOMPARE(versionCombo(w)->currentText(), QStringLiteral("0315-093000 妈妈"));
     QCOMPARE(w.currentVersion(), QStringLiteral("0315-093000 妈妈"));
 }
 
@@ -367,16 +368,16 @@ void tst_MainWindow::versionOkLoadsTheChosenVersion()
     saveEightNamesAsMother(f);
 
     f.prompts.answers.enqueue(QMessageBox::Ok);
-    pick(w.versionCombo(), 1); // 出厂版本
+    pick(versionCombo(w), 1); // 出厂版本
     QCOMPARE(f.engine().selectedCount(), 10);
-    QCOMPARE(w.countLabel()->text(), QStringLiteral("候选名:10"));
+    QCOMPARE(countLabel(w)->text(), QStringLiteral("候选名:10"));
     QCOMPARE(w.currentVersion(), QStringLiteral("出厂版本"));
-    QVERIFY(!w.undoButton()->isEnabled());
+    QVERIFY(!undoButton(w)->isEnabled());
 
     f.prompts.answers.enqueue(QMessageBox::Ok);
-    pick(w.versionCombo(), 0);
+    pick(versionCombo(w), 0);
     QCOMPARE(f.engine().selectedCount(), 8);
-    QCOMPARE(w.versionCombo()->currentText(), QStringLiteral("0315-093000 妈妈"));
+    QCOMPARE(versionCombo(w)->currentText(), QStringLiteral("0315-093000 妈妈"));
     QVERIFY(f.prompts.unexpected.isEmpty());
 }
 
@@ -479,22 +480,22 @@ void tst_MainWindow::textFromFilesAndTheUserIsShownAsText()
     WindowFixture f(record);
     MainWindow &w = f.window;
     QWidget *shell = w.shell();
-    QVERIFY(w.profileLabel()->text().contains(markup));
+    QVERIFY(profileLabel(w)->text().contains(markup));
     // Drawn as the characters they are: on one line, as wide as the text itself.
-    QLabel plain(w.profileLabel()->text());
+    QLabel plain(profileLabel(w)->text());
     plain.setTextFormat(Qt::PlainText);
-    plain.setFont(w.profileLabel()->font());
-    QCOMPARE(w.profileLabel()->sizeHint(), plain.sizeHint());
+    plain.setFont(profileLabel(w)->font());
+    QCOMPARE(profileLabel(w)->sizeHint(), plain.sizeHint());
     QCOMPARE(shell->frameGeometry().size(), QSize(900, 675));
 
     f.engine().setClock([] { return fixedNow; });
     f.prompts.labels.enqueue(markup);
     f.prompts.answers.enqueue(QMessageBox::Ok);
-    w.saveButton()->click();
-    QCOMPARE(w.versionCombo()->itemText(0), QStringLiteral("0315-093000 ") + markup);
+    saveButton(w)->click();
+    QCOMPARE(versionCombo(w)->itemText(0), QStringLiteral("0315-093000 ") + markup);
     QCOMPARE(f.prompts.texts(), QStringList{markup + QStringLiteral("0315-093000存盘成功！")});
     f.prompts.answers.enqueue(QMessageBox::Cancel);
-    pick(w.versionCombo(), 0);
+    pick(versionCombo(w), 0);
     QVERIFY(f.prompts.texts().constLast().contains(markup));
     // Every box the program shows, these two included, shows its message as it is.
     for (const ScriptedPrompts::Asked &asked : f.prompts.messages) {

@@ -1,5 +1,6 @@
 #include "PageGestures.h"
 #include "ReviewWindow.h"
+#include "WidgetNames.h"
 #include "WindowFixture.h"
 
 #include "ui/NameByNamePage.h"
@@ -83,7 +84,7 @@ QCheckBox *boxLabelled(const NameByNamePage *page, const QString &label)
 QList<QWidget *> gridChildren(const NameByNamePage *page)
 {
     QList<QWidget *> out;
-    for (QObject *child : page->nameGrid()->children()) {
+    for (QObject *child : nameGrid(page)->children()) {
         if (auto *w = qobject_cast<QWidget *>(child))
             out.append(w);
     }
@@ -146,11 +147,11 @@ void tst_NameByNamePage::showsAllAtOnceOrByGroups()
     NameByNamePage *page = pageOf(f);
 
     QCOMPARE(labels(page), labelsOf(groups, shownGroups));
-    QCOMPARE(page->expertButton() != nullptr, expertButton);
+    QCOMPARE(::expertButton(page) != nullptr, expertButton);
     if (expertButton) {
-        QCOMPARE(gridChildren(page).last(), page->expertButton());
-        QCOMPARE(page->expertButton()->text(), QStringLiteral("加入\"专家点评\"候选"));
-        QCOMPARE(page->expertButton()->font(), f.window.smallFont());
+        QCOMPARE(gridChildren(page).last(), ::expertButton(page));
+        QCOMPARE(::expertButton(page)->text(), QStringLiteral("加入\"专家点评\"候选"));
+        QCOMPARE(::expertButton(page)->font(), f.window.smallFont());
     }
     QCOMPARE(gridChildren(page).size(),
              qsizetype(2 * labels(page).size() + (expertButton ? 1 : 0)));
@@ -171,7 +172,7 @@ void tst_NameByNamePage::eachNameIsATickedBoxFollowedByItsTestLink()
         QCOMPARE(b.box->text(), e.fullName(b.index));
         QVERIFY(b.box->isChecked());
         QCOMPARE(b.box->font(), f.window.largeFont());
-        QLabel *link = page->testLinks()[k];
+        QLabel *link = testLinks(page)[k];
         QCOMPARE(children[qsizetype(2 * k)], b.box);
         QCOMPARE(children[qsizetype(2 * k + 1)], link);
         QCOMPARE(plainText(link), QStringLiteral("测一下"));
@@ -206,16 +207,16 @@ void tst_NameByNamePage::groupsComeRoundInACycle()
 
     for (qsizetype p = 0; p < pages.size(); ++p) {
         if (p > 0)
-            page->applyButton()->click();
+            applyButton(page)->click();
         QCOMPARE(labels(page), labelsOf(groups, pages[p]));
-        QVERIFY(!page->expertButton());
+        QVERIFY(!expertButton(page));
         for (const NameByNamePage::NameBox &b : page->nameBoxes())
             QVERIFY(b.box->isChecked() && b.box->isVisible());
-        for (QLabel *link : page->testLinks())
+        for (QLabel *link : testLinks(page))
             QVERIFY(link->isVisible());
         // The grid's size counts every name: the pane can scroll to the last.
         if (!page->nameBoxes().empty())
-            QVERIFY(page->nameGrid()->minimumHeight() >=
+            QVERIFY(nameGrid(page)->minimumHeight() >=
                     page->nameBoxes().back().box->geometry().bottom());
     }
     // Confirming without unticks changes nothing in the engine.
@@ -234,9 +235,9 @@ void tst_NameByNamePage::aKeyWhoseCountFellToZeroYieldsNoGroup()
     NamingEngine &e = f.engine();
     e.removeByFirstChar(groups.names[2][0].at(0), 0);
     e.commitStep();
-    page->applyButton()->click();
+    applyButton(page)->click();
     QCOMPARE(labels(page), labelsOf(groups, {3}));
-    page->applyButton()->click();
+    applyButton(page)->click();
     QCOMPARE(labels(page), labelsOf(groups, {0, 1}));
 }
 
@@ -329,14 +330,14 @@ void tst_NameByNamePage::untickingThreeOfFortyRemovesExactlyThose()
         expected.removeOne(page->nameBoxes()[k].index);
     }
 
-    page->applyButton()->click();
+    applyButton(page)->click();
     QCOMPARE(selectedIndices(e), expected);
     QCOMPARE(e.selectedCount(), 37);
     CX_VERIFY_COUNTS(e);
     QCOMPARE(e.selectionHistory().size(), history + 1);
     QVERIFY(e.dirty());
-    QCOMPARE(f.window.countLabel()->text(), QStringLiteral("候选名:37"));
-    QVERIFY(f.window.undoButton()->isEnabled());
+    QCOMPARE(countLabel(f.window)->text(), QStringLiteral("候选名:37"));
+    QVERIFY(undoButton(f.window)->isEnabled());
     // The rebuilt page: the 37 left, all ticked.
     QCOMPARE(page->nameBoxes().size(), size_t(37));
     for (const NameByNamePage::NameBox &b : page->nameBoxes())
@@ -349,14 +350,14 @@ void tst_NameByNamePage::confirmingWithEveryBoxTickedRecordsNoStep()
     NameByNamePage *page = pageOf(f);
     const QStringList before = labels(page);
     page->nameBoxes()[2].box->setChecked(false);
-    page->selectAllButton()->click();
-    page->applyButton()->click();
+    selectAllButton(page)->click();
+    applyButton(page)->click();
     QCOMPARE(labels(page), before);
     for (const NameByNamePage::NameBox &b : page->nameBoxes())
         QVERIFY(b.box->isChecked());
     QCOMPARE(f.engine().selectionHistory().size(), size_t(1));
     QVERIFY(!f.engine().dirty());
-    QVERIFY(!f.window.undoButton()->isEnabled());
+    QVERIFY(!undoButton(f.window)->isEnabled());
 }
 
 void tst_NameByNamePage::canLeave_data()
@@ -383,13 +384,13 @@ void tst_NameByNamePage::canLeave()
     const Groups groups = makeGroups({8});
     WindowFixture f(groups.record);
     NameByNamePage *page = pageOf(f);
-    QVERIFY(page->expertButton());
+    QVERIFY(expertButton(page));
     if (untick >= 0)
         page->nameBoxes()[size_t(untick)].box->setChecked(false);
     for (QMessageBox::StandardButton a : answers)
         f.prompts.answers.enqueue(a);
 
-    (next ? page->nextButton() : page->prevButton())->click();
+    (next ? nextButton(page) : prevButton(page))->click();
     QCOMPARE(f.window.selectedPage(), shownPage);
     QCOMPARE(f.prompts.messages.size(), answers.size());
     QVERIFY(f.prompts.unexpected.isEmpty());
@@ -414,16 +415,16 @@ void tst_NameByNamePage::selectNoneThenConfirmLeavesOnlyTheButton()
     ReviewWindow w(makeGroups({8}).record);
     WindowFixture &f = w.f;
     NameByNamePage *page = pageOf(f);
-    page->selectNoneButton()->click();
-    page->applyButton()->click();
+    selectNoneButton(page)->click();
+    applyButton(page)->click();
     QCOMPARE(f.engine().selectedCount(), 0);
     QCOMPARE(f.engine().selection().count(), 0);
     QCOMPARE(f.engine().selectionHistory().size(), size_t(2));
     QVERIFY(page->nameBoxes().empty());
-    QVERIFY(page->expertButton());
-    QCOMPARE(gridChildren(page), QList<QWidget *>({page->expertButton()}));
+    QVERIFY(expertButton(page));
+    QCOMPARE(gridChildren(page), QList<QWidget *>({expertButton(page)}));
 
-    page->expertButton()->click();
+    expertButton(page)->click();
     QCOMPARE(f.window.selectedPage(), 6);
     QCOMPARE(page->shownNames(), QStringList());
     // The review of no names.
@@ -446,8 +447,8 @@ void tst_NameByNamePage::expertButtonHandsOverThePageNames()
     QCOMPARE(page->shownNames(), names);
     // Ticks do not change what the button hands over.
     page->nameBoxes()[0].box->setChecked(false);
-    QVERIFY(page->expertButton());
-    page->expertButton()->click();
+    QVERIFY(expertButton(page));
+    expertButton(page)->click();
     QCOMPARE(f.window.selectedPage(), 6);
     QVERIFY(f.prompts.messages.isEmpty());
     QCOMPARE(page->shownNames(), names);
@@ -463,7 +464,7 @@ void tst_NameByNamePage::leavingInGroupModeStartsOverOnReturn()
     const Groups groups = makeGroups({30, 30, 5});
     WindowFixture f(groups.record);
     NameByNamePage *page = pageOf(f);
-    page->applyButton()->click();
+    applyButton(page)->click();
     QCOMPARE(labels(page), labelsOf(groups, {2}));
     f.window.showPage(4);
     f.window.showPage(5);
@@ -487,13 +488,13 @@ void tst_NameByNamePage::columnsFollowThePaneWidth()
     const Groups groups = makeGroups({8});
     WindowFixture f(groups.record);
     NameByNamePage *page = pageOf(f);
-    QScrollArea *scroller = page->nameScroller();
+    QScrollArea *scroller = nameScroller(page);
     // The window's own sizing has set the columns already.
     QCOMPARE(page->columnCount(), NameByNamePage::columnsForWidth(scroller->width()));
 
     scroller->resize(width, 300);
     QCOMPARE(page->columnCount(), columns);
-    auto *grid = static_cast<QGridLayout *>(page->nameGrid()->layout());
+    auto *grid = static_cast<QGridLayout *>(nameGrid(page)->layout());
     QCOMPARE(grid->contentsMargins(), QMargins(5, 5, 5, 5));
     QCOMPARE(grid->horizontalSpacing(), 5);
     QCOMPARE(grid->verticalSpacing(), 5);
@@ -503,17 +504,16 @@ void tst_NameByNamePage::columnsFollowThePaneWidth()
         grid->getItemPosition(grid->indexOf(page->nameBoxes()[k].box), &row, &column, &rowSpan,
                               &columnSpan);
         QCOMPARE(QList<int>({row, column}), QList<int>({int(k) / perRow, 2 * (int(k) % perRow)}));
-        grid->getItemPosition(grid->indexOf(page->testLinks()[k]), &row, &column, &rowSpan,
+        grid->getItemPosition(grid->indexOf(testLinks(page)[k]), &row, &column, &rowSpan,
                               &columnSpan);
         QCOMPARE(QList<int>({row, column}),
                  QList<int>({int(k) / perRow, 2 * (int(k) % perRow) + 1}));
     }
     // The button on a row of its own below the names, across every column.
-    grid->getItemPosition(grid->indexOf(page->expertButton()), &row, &column, &rowSpan,
-                          &columnSpan);
+    grid->getItemPosition(grid->indexOf(expertButton(page)), &row, &column, &rowSpan, &columnSpan);
     QCOMPARE(QList<int>({row, column, columnSpan}),
              QList<int>({(8 + perRow - 1) / perRow, 0, columns}));
-    QVERIFY(page->nameGrid()->minimumSize().width() >= grid->sizeHint().width());
+    QVERIFY(nameGrid(page)->minimumSize().width() >= grid->sizeHint().width());
     QCOMPARE(scroller->verticalScrollBar()->singleStep(), 12);
     QCOMPARE(scroller->verticalScrollBar()->pageStep(), 290);
 }
@@ -541,15 +541,15 @@ void tst_NameByNamePage::hoverShowsTheGivenNameCharacters()
     QFETCH(QString, lower);
     WindowFixture f;
     NameByNamePage *page = pageOf(f);
-    QCOMPARE(page->firstCharInfo()->toPlainText(), QStringLiteral("移动鼠标至相应的字上看释义"));
+    QCOMPARE(firstCharInfo(page)->toPlainText(), QStringLiteral("移动鼠标至相应的字上看释义"));
     hover(boxLabelled(page, QStringLiteral("王明华")));
     hover(boxLabelled(page, label));
-    QCOMPARE(page->firstCharInfo()->toPlainText(), upper);
-    QCOMPARE(page->secondCharInfo()->toPlainText(), lower);
+    QCOMPARE(firstCharInfo(page)->toPlainText(), upper);
+    QCOMPARE(secondCharInfo(page)->toPlainText(), lower);
     // A rebuild starts the panes over.
-    page->applyButton()->click();
-    QCOMPARE(page->firstCharInfo()->toPlainText(), QStringLiteral("移动鼠标至相应的字上看释义"));
-    QCOMPARE(page->secondCharInfo()->toPlainText(), QString());
+    applyButton(page)->click();
+    QCOMPARE(firstCharInfo(page)->toPlainText(), QStringLiteral("移动鼠标至相应的字上看释义"));
+    QCOMPARE(secondCharInfo(page)->toPlainText(), QString());
 }
 
 void tst_NameByNamePage::selectAllAndNoneTickOnlyTheBoxes()
@@ -557,14 +557,14 @@ void tst_NameByNamePage::selectAllAndNoneTickOnlyTheBoxes()
     const Groups groups = makeGroups({6});
     WindowFixture f(groups.record);
     NameByNamePage *page = pageOf(f);
-    QPushButton *button = page->expertButton();
+    QPushButton *button = expertButton(page);
     QVERIFY(button);
-    page->selectNoneButton()->click();
+    selectNoneButton(page)->click();
     for (const NameByNamePage::NameBox &b : page->nameBoxes())
         QVERIFY(!b.box->isChecked());
-    QCOMPARE(page->expertButton(), button);
-    QCOMPARE(page->testLinks().size(), size_t(6));
-    page->selectAllButton()->click();
+    QCOMPARE(expertButton(page), button);
+    QCOMPARE(testLinks(page).size(), size_t(6));
+    selectAllButton(page)->click();
     for (const NameByNamePage::NameBox &b : page->nameBoxes())
         QVERIFY(b.box->isChecked());
     QCOMPARE(f.engine().selectionHistory().size(), size_t(1));
@@ -575,7 +575,7 @@ void tst_NameByNamePage::testLinkOpensTheNamesTestPageInTheBrowser()
     RecordedBrowser browser;
     WindowFixture f;
     NameByNamePage *page = pageOf(f);
-    clickLink(page->testLinks()[3]);
+    clickLink(testLinks(page)[3]);
     QCOMPARE(browser.opened, QStringList({f.engine().testUrl(page->nameBoxes()[3].index)}));
     QCOMPARE(f.window.selectedPage(), 5);
     QVERIFY(page->nameBoxes()[3].box->isChecked());
@@ -589,7 +589,7 @@ void tst_NameByNamePage::aTestPageWithoutABrowserIsSaidWithItsAddress()
     NameByNamePage *page = pageOf(f);
     const QString address = f.engine().testUrl(page->nameBoxes()[3].index);
     f.prompts.answers.enqueue(QMessageBox::Ok);
-    clickLink(page->testLinks()[3]);
+    clickLink(testLinks(page)[3]);
     QCOMPARE(browser.opened, QStringList{address});
     QCOMPARE(f.prompts.messages.size(), 1);
     const ScriptedPrompts::Asked &asked = f.prompts.messages.front();
@@ -612,16 +612,16 @@ void tst_NameByNamePage::layoutFollowsTheAttachments()
 {
     WindowFixture f;
     NameByNamePage *page = pageOf(f);
-    QGroupBox *frame = page->frame();
+    QGroupBox *frame = ::frame(page);
     QVERIFY(frame->title().isEmpty());
     QCOMPARE(frame->pos(), QPoint(6, 6));
     QCOMPARE(frame->width(), page->width() - 12);
-    QCOMPARE(frame->geometry().bottom() + 1, page->prevButton()->y() - 6);
+    QCOMPARE(frame->geometry().bottom() + 1, prevButton(page)->y() - 6);
 
     const QRect c = frame->contentsRect();
-    QPushButton *all = page->selectAllButton();
-    QPushButton *none = page->selectNoneButton();
-    QPushButton *apply = page->applyButton();
+    QPushButton *all = selectAllButton(page);
+    QPushButton *none = selectNoneButton(page);
+    QPushButton *apply = applyButton(page);
     QCOMPARE(apply->text(), QStringLiteral("勾选生效(进入下一组)"));
     QCOMPARE(apply->font(), f.window.smallFont());
     QCOMPARE(all->x(), c.x() + c.width() * 25 / 100 - 32);
@@ -631,31 +631,31 @@ void tst_NameByNamePage::layoutFollowsTheAttachments()
     QCOMPARE(apply->x(), c.x() + c.width() / 2 - 60);
     QCOMPARE(apply->geometry().bottom() + 1, c.bottom() + 1 - 6);
 
-    QLabel *instruction = page->instructionLabel();
+    QLabel *instruction = instructionLabel(page);
     QCOMPARE(instruction->text(), QStringLiteral("说明：勾选满意的名字后点“勾选生效(进入下一组)”"
                                                  "按钮使本组选择生效同时进入下一组选择。"));
     QVERIFY(isBlue(instruction));
     QCOMPARE(instruction->x(), c.x());
     QCOMPARE(instruction->geometry().bottom() + 1, apply->y() - 6);
 
-    QLabel *hint = page->hintLabel();
+    QLabel *hint = hintLabel(page);
     QCOMPARE(hint->text(), QStringLiteral("提示：候选名按首字成组循环出现，供您逐个筛选，"
                                           "当候选总数小于50个后，会全体一起展示。"));
     QVERIFY(isBlue(hint));
     QCOMPARE(hint->pos(), QPoint(c.x(), c.y() + 6));
 
-    QSplitter *split = page->splitter();
+    QSplitter *split = splitter(page);
     QCOMPARE(split->x(), c.x());
     QCOMPARE(split->width(), c.width());
     QCOMPARE(split->y(), hint->geometry().bottom() + 1 + 6);
     QCOMPARE(split->geometry().bottom() + 1, instruction->y() - 6);
-    QCOMPARE(split->widget(0), page->nameScroller());
+    QCOMPARE(split->widget(0), nameScroller(page));
     QVERIFY(qAbs(split->sizes()[0] - split->sizes()[1]) <= 1);
     auto *right = qobject_cast<QSplitter *>(split->widget(1));
     QVERIFY(right);
     QCOMPARE(right->orientation(), Qt::Vertical);
-    QCOMPARE(right->widget(0), page->firstCharInfo());
-    QCOMPARE(right->widget(1), page->secondCharInfo());
+    QCOMPARE(right->widget(0), firstCharInfo(page));
+    QCOMPARE(right->widget(1), secondCharInfo(page));
     QVERIFY(qAbs(right->sizes()[0] - right->sizes()[1]) <= 1);
 }
 

@@ -1,5 +1,6 @@
 #include "PageGestures.h"
 #include "ReviewWindow.h"
+#include "WidgetNames.h"
 #include "WindowFixture.h"
 
 #include "ui/RecommendPage.h"
@@ -94,24 +95,24 @@ void tst_RecommendPage::listsEachRecommendedCandidateOnceInRecordOrder()
                                         QStringLiteral("王安")}));
     const QList<qsizetype> expected{4, 0, 6};
     QCOMPARE(page->nameBoxes().size(), size_t(3));
-    QCOMPARE(page->testLinks().size(), size_t(3));
+    QCOMPARE(testLinks(page).size(), size_t(3));
     for (size_t k = 0; k < 3; ++k) {
         const RecommendPage::NameBox &b = page->nameBoxes()[k];
         QCOMPARE(b.index, expected[qsizetype(k)]);
         QVERIFY(!b.box->isChecked());
         QCOMPARE(b.box->font(), f.window.largeFont());
-        QCOMPARE(plainText(page->testLinks()[k]), QStringLiteral("测一下"));
-        QCOMPARE(linkTarget(page->testLinks()[k]), e.testUrl(b.index));
+        QCOMPARE(plainText(testLinks(page)[k]), QStringLiteral("测一下"));
+        QCOMPARE(linkTarget(testLinks(page)[k]), e.testUrl(b.index));
     }
-    QCOMPARE(linkTarget(page->testLinks()[1]), e.testUrl(0));
-    QVERIFY(linkTarget(page->testLinks()[1]) != e.testUrl(12) || e.testUrl(0) == e.testUrl(12));
+    QCOMPARE(linkTarget(testLinks(page)[1]), e.testUrl(0));
+    QVERIFY(linkTarget(testLinks(page)[1]) != e.testUrl(12) || e.testUrl(0) == e.testUrl(12));
 }
 
 void tst_RecommendPage::rowsMeetInTheMiddleWithTheFooterBelow()
 {
     WindowFixture f(recordWith({QStringLiteral("文华"), QStringLiteral("明")}));
     RecommendPage *page = pageOf(f);
-    auto *grid = static_cast<QGridLayout *>(page->listArea()->layout());
+    auto *grid = static_cast<QGridLayout *>(listArea(page)->layout());
     QVERIFY(grid);
     QCOMPARE(grid->contentsMargins(), QMargins(5, 5, 5, 5));
     QCOMPARE(grid->horizontalSpacing(), 5);
@@ -119,19 +120,18 @@ void tst_RecommendPage::rowsMeetInTheMiddleWithTheFooterBelow()
 
     // Children in creation order: box, link, box, link, footer.
     QList<QWidget *> order;
-    for (QObject *child : page->listArea()->children()) {
+    for (QObject *child : listArea(page)->children()) {
         if (auto *w = qobject_cast<QWidget *>(child))
             order.append(w);
     }
-    const QList<QWidget *> expected{page->nameBoxes()[0].box, page->testLinks()[0],
-                                    page->nameBoxes()[1].box, page->testLinks()[1],
-                                    page->footerLink()};
+    const QList<QWidget *> expected{page->nameBoxes()[0].box, testLinks(page)[0],
+                                    page->nameBoxes()[1].box, testLinks(page)[1], footerLink(page)};
     QCOMPARE(order, expected);
 
     int row, column, rowSpan, columnSpan;
     for (int k = 0; k < 2; ++k) {
         QWidget *box = page->nameBoxes()[size_t(k)].box;
-        QWidget *link = page->testLinks()[size_t(k)];
+        QWidget *link = testLinks(page)[size_t(k)];
         grid->getItemPosition(grid->indexOf(box), &row, &column, &rowSpan, &columnSpan);
         QCOMPARE(QList<int>({row, column, columnSpan}), QList<int>({k, 0, 1}));
         QCOMPARE(grid->itemAt(grid->indexOf(box))->alignment(), Qt::AlignRight | Qt::AlignVCenter);
@@ -139,18 +139,18 @@ void tst_RecommendPage::rowsMeetInTheMiddleWithTheFooterBelow()
         QCOMPARE(QList<int>({row, column, columnSpan}), QList<int>({k, 1, 1}));
         QCOMPARE(grid->itemAt(grid->indexOf(link))->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
         // The box ends where the middle of the list begins, its link starts there.
-        QVERIFY(box->geometry().right() < page->listArea()->width() / 2 + 5);
-        QVERIFY(link->x() >= page->listArea()->width() / 2 - 5);
+        QVERIFY(box->geometry().right() < listArea(page)->width() / 2 + 5);
+        QVERIFY(link->x() >= listArea(page)->width() / 2 - 5);
     }
-    grid->getItemPosition(grid->indexOf(page->footerLink()), &row, &column, &rowSpan, &columnSpan);
+    grid->getItemPosition(grid->indexOf(footerLink(page)), &row, &column, &rowSpan, &columnSpan);
     QCOMPARE(QList<int>({row, column, columnSpan}), QList<int>({2, 0, 2}));
-    QCOMPARE(page->footerLink()->font(), f.window.smallFont());
-    QCOMPARE(linkTarget(page->footerLink()), QStringLiteral("#"));
-    QCOMPARE(plainText(page->footerLink()),
+    QCOMPARE(footerLink(page)->font(), f.window.smallFont());
+    QCOMPARE(linkTarget(footerLink(page)), QStringLiteral("#"));
+    QCOMPARE(plainText(footerLink(page)),
              QStringLiteral("软件中还有大量好名等您甄选，即刻开始用心筛选！"));
-    QVERIFY(!page->noRecommendationsNote());
-    QVERIFY(page->listArea()->minimumSize().width() >= grid->sizeHint().width());
-    QVERIFY(page->listArea()->minimumSize().height() >= grid->sizeHint().height());
+    QVERIFY(!noRecommendationsNote(page));
+    QVERIFY(listArea(page)->minimumSize().width() >= grid->sizeHint().width());
+    QVERIFY(listArea(page)->minimumSize().height() >= grid->sizeHint().height());
 }
 
 void tst_RecommendPage::aRemovedNameStaysListedAndCanGoToTheReview()
@@ -167,7 +167,7 @@ void tst_RecommendPage::aRemovedNameStaysListedAndCanGoToTheReview()
 
     QCOMPARE(labels(page), QStringList({QStringLiteral("王明华"), QStringLiteral("王文华")}));
     boxLabelled(page, QStringLiteral("王明华"))->setChecked(true);
-    page->addToReviewButton()->click();
+    addToReviewButton(page)->click();
     QCOMPARE(f.window.selectedPage(), 6);
     QCOMPARE(w.reviewNavigations().constLast(), e.expertReviewUrl({QStringLiteral("明华")}));
 }
@@ -196,7 +196,7 @@ void tst_RecommendPage::handOver()
     for (const QString &label : ticked)
         boxLabelled(page, label)->setChecked(true);
 
-    page->addToReviewButton()->click();
+    addToReviewButton(page)->click();
     QCOMPARE(f.window.selectedPage(), 6);
     QCOMPARE(page->tickedNames(), handed);
     QCOMPARE(w.reviewNavigations().constLast(), f.engine().expertReviewUrl(handed));
@@ -277,16 +277,16 @@ void tst_RecommendPage::hoverShowsTheGivenNameCharacters()
     WindowFixture f(
         recordWith({QStringLiteral("文华"), QStringLiteral("安"), QStringLiteral("羽")}));
     RecommendPage *page = pageOf(f);
-    QCOMPARE(page->firstCharInfo()->toPlainText(), QStringLiteral("移动鼠标至相应的字上看释义"));
-    QCOMPARE(page->secondCharInfo()->toPlainText(), QString());
-    QCOMPARE(page->firstCharInfo()->font(), f.window.largeFont());
-    QVERIFY(page->firstCharInfo()->isReadOnly());
+    QCOMPARE(firstCharInfo(page)->toPlainText(), QStringLiteral("移动鼠标至相应的字上看释义"));
+    QCOMPARE(secondCharInfo(page)->toPlainText(), QString());
+    QCOMPARE(firstCharInfo(page)->font(), f.window.largeFont());
+    QVERIFY(firstCharInfo(page)->isReadOnly());
 
     // Another name first, so that both panes have something to replace.
     hover(boxLabelled(page, QStringLiteral("王文华")));
     hover(boxLabelled(page, label));
-    QCOMPARE(page->firstCharInfo()->toPlainText(), upper);
-    QCOMPARE(page->secondCharInfo()->toPlainText(), lower);
+    QCOMPARE(firstCharInfo(page)->toPlainText(), upper);
+    QCOMPARE(secondCharInfo(page)->toPlainText(), lower);
 }
 
 void tst_RecommendPage::pageStepFollowsTheListHeight_data()
@@ -305,7 +305,7 @@ void tst_RecommendPage::pageStepFollowsTheListHeight()
     QFETCH(int, step);
     WindowFixture f(recordWith({QStringLiteral("文华")}));
     RecommendPage *page = pageOf(f);
-    QScrollArea *scroller = page->scroller();
+    QScrollArea *scroller = ::scroller(page);
     QCOMPARE(scroller->verticalScrollBar()->singleStep(), 12);
 
     scroller->resize(scroller->width(), 200);
@@ -323,16 +323,16 @@ void tst_RecommendPage::selectAllAndNoneTickOnlyTheBoxes()
 {
     WindowFixture f(recordWith({QStringLiteral("文华"), QStringLiteral("安")}));
     RecommendPage *page = pageOf(f);
-    const QString linkText = page->testLinks()[0]->text();
-    page->selectAllButton()->click();
+    const QString linkText = testLinks(page)[0]->text();
+    selectAllButton(page)->click();
     for (const RecommendPage::NameBox &b : page->nameBoxes())
         QVERIFY(b.box->isChecked());
-    page->selectNoneButton()->click();
+    selectNoneButton(page)->click();
     for (const RecommendPage::NameBox &b : page->nameBoxes())
         QVERIFY(!b.box->isChecked());
-    QCOMPARE(page->testLinks()[0]->text(), linkText);
-    QCOMPARE(page->selectAllButton()->font(), f.window.smallFont());
-    QCOMPARE(page->selectNoneButton()->font(), f.window.smallFont());
+    QCOMPARE(testLinks(page)[0]->text(), linkText);
+    QCOMPARE(selectAllButton(page)->font(), f.window.smallFont());
+    QCOMPARE(selectNoneButton(page)->font(), f.window.smallFont());
 }
 
 void tst_RecommendPage::testLinkOpensTheNamesTestPageInTheBrowser()
@@ -340,7 +340,7 @@ void tst_RecommendPage::testLinkOpensTheNamesTestPageInTheBrowser()
     RecordedBrowser browser;
     WindowFixture f(recordWith({QStringLiteral("文华"), QStringLiteral("安")}));
     RecommendPage *page = pageOf(f);
-    clickLink(page->testLinks()[1]);
+    clickLink(testLinks(page)[1]);
     QCOMPARE(browser.opened, QStringList({f.engine().testUrl(6)}));
     QCOMPARE(f.window.selectedPage(), 1);
 }
@@ -351,7 +351,7 @@ void tst_RecommendPage::aTestPageWithoutABrowserIsSaidWithItsAddress()
     browser.answer = false;
     WindowFixture f(recordWith({QStringLiteral("文华"), QStringLiteral("安")}));
     f.prompts.answers.enqueue(QMessageBox::Ok);
-    clickLink(pageOf(f)->testLinks()[1]);
+    clickLink(testLinks(pageOf(f))[1]);
     QCOMPARE(browser.opened, QStringList({f.engine().testUrl(6)}));
     QCOMPARE(f.prompts.messages.size(), 1);
     const Prompts::Message &m = f.prompts.messages.front().message;
@@ -366,7 +366,7 @@ void tst_RecommendPage::startFilteringLeadsToTheElementsStep()
     RecordedBrowser browser;
     WindowFixture f(recordWith({QStringLiteral("文华")}));
     RecommendPage *page = pageOf(f);
-    clickLink(page->footerLink(), QStringLiteral("用心筛选"));
+    clickLink(footerLink(page), QStringLiteral("用心筛选"));
     QCOMPARE(f.window.selectedPage(), 2);
     QVERIFY(browser.opened.isEmpty());
 }
@@ -385,18 +385,18 @@ void tst_RecommendPage::withoutRecommendationsTheListExplainsWhy()
     WindowFixture f(recordWith(mainstream));
     RecommendPage *page = pageOf(f);
     QVERIFY(page->nameBoxes().empty());
-    QLabel *note = page->noRecommendationsNote();
+    QLabel *note = noRecommendationsNote(page);
     QVERIFY(note);
     QVERIFY(note->isVisible());
     QVERIFY(note->text().contains(QStringLiteral("起名方案")));
-    QVERIFY(page->footerLink()->isVisible());
-    QVERIFY(note->geometry().bottom() < page->footerLink()->y());
-    QVERIFY(!page->selectAllButton()->isEnabled());
-    QVERIFY(!page->selectNoneButton()->isEnabled());
-    QVERIFY(!page->addToReviewButton()->isEnabled());
+    QVERIFY(footerLink(page)->isVisible());
+    QVERIFY(note->geometry().bottom() < footerLink(page)->y());
+    QVERIFY(!selectAllButton(page)->isEnabled());
+    QVERIFY(!selectNoneButton(page)->isEnabled());
+    QVERIFY(!addToReviewButton(page)->isEnabled());
     // The note fits the pane of the window's first size: no scrolling to read it.
-    QVERIFY(page->listArea()->minimumWidth() <= page->scroller()->viewport()->width());
-    clickLink(page->footerLink(), QStringLiteral("用心筛选"));
+    QVERIFY(listArea(page)->minimumWidth() <= scroller(page)->viewport()->width());
+    clickLink(footerLink(page), QStringLiteral("用心筛选"));
     QCOMPARE(f.window.selectedPage(), 2);
 }
 
@@ -404,17 +404,17 @@ void tst_RecommendPage::layoutFollowsTheAttachments()
 {
     WindowFixture f(recordWith({QStringLiteral("文华")}));
     RecommendPage *page = pageOf(f);
-    QGroupBox *frame = page->frame();
+    QGroupBox *frame = ::frame(page);
     QVERIFY(frame->title().isEmpty());
     QCOMPARE(frame->x(), 6);
     QCOMPARE(frame->y(), 6);
     QCOMPARE(frame->width(), page->width() - 12);
-    QCOMPARE(frame->geometry().bottom() + 1, page->prevButton()->y() - 6);
+    QCOMPARE(frame->geometry().bottom() + 1, prevButton(page)->y() - 6);
 
     const QRect c = frame->contentsRect();
-    QPushButton *all = page->selectAllButton();
-    QPushButton *none = page->selectNoneButton();
-    QPushButton *add = page->addToReviewButton();
+    QPushButton *all = selectAllButton(page);
+    QPushButton *none = selectNoneButton(page);
+    QPushButton *add = addToReviewButton(page);
     QCOMPARE(add->text(), QStringLiteral("加入\"专家点评\"候选"));
     QCOMPARE(all->x(), c.x() + 60);
     QCOMPARE(all->geometry().bottom() + 1, c.bottom() + 1 - 6);
@@ -423,7 +423,7 @@ void tst_RecommendPage::layoutFollowsTheAttachments()
     QCOMPARE(add->x(), c.x() + c.width() / 2 - 60);
     QCOMPARE(add->geometry().bottom() + 1, c.bottom() + 1 - 6);
 
-    QLabel *hint = page->hintLabel();
+    QLabel *hint = hintLabel(page);
     QCOMPARE(hint->text(), QStringLiteral("推荐名中有喜欢的名字，可以直接加入\"专家点评\"候选。\n"
                                           "筛选全部候选名，请点\"下一步\"进入正式筛选流程。"));
     QVERIFY(isBlue(hint));
@@ -431,12 +431,12 @@ void tst_RecommendPage::layoutFollowsTheAttachments()
     QCOMPARE(hint->geometry().bottom() + 1, add->y() - 6);
     QCOMPARE(hint->size(), hint->sizeHint());
 
-    QLabel *title = page->titleLabel();
+    QLabel *title = titleLabel(page);
     QCOMPARE(title->text(), QStringLiteral("系统智能推荐的部分候选名："));
     QVERIFY(isBlue(title));
     QCOMPARE(title->pos(), QPoint(c.x(), c.y() + 6));
 
-    QSplitter *split = page->splitter();
+    QSplitter *split = splitter(page);
     QCOMPARE(split->x(), c.x());
     QCOMPARE(split->width(), c.width());
     QCOMPARE(split->y(), title->geometry().bottom() + 1 + 6);
@@ -448,11 +448,11 @@ void tst_RecommendPage::layoutFollowsTheAttachments()
     auto *right = qobject_cast<QSplitter *>(split->widget(1));
     QVERIFY(right);
     QCOMPARE(right->orientation(), Qt::Vertical);
-    QCOMPARE(right->widget(0), page->firstCharInfo());
-    QCOMPARE(right->widget(1), page->secondCharInfo());
+    QCOMPARE(right->widget(0), firstCharInfo(page));
+    QCOMPARE(right->widget(1), secondCharInfo(page));
     QVERIFY(qAbs(right->sizes()[0] - right->sizes()[1]) <= 1);
-    QCOMPARE(split->widget(0), page->scroller());
-    QVERIFY(page->scroller()->widgetResizable());
+    QCOMPARE(split->widget(0), scroller(page));
+    QVERIFY(scroller(page)->widgetResizable());
 }
 
 QTEST_MAIN(tst_RecommendPage)

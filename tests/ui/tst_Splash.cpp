@@ -1,5 +1,6 @@
 #include "ScriptedPrompts.h"
 #include "TestSupport.h"
+#include "WidgetNames.h"
 
 #include "ui/MainWindow.h"
 
@@ -24,7 +25,7 @@ public:
     void loadSession() override
     {
         ++loads;
-        progressDuringLoad = progressBar()->value();
+        progressDuringLoad = ::progressBar(*this)->value();
         throw Stop{};
     }
 
@@ -101,7 +102,7 @@ void tst_Splash::splashContents()
     // Offsets from the outer size, not the client area: (900 - 749) / 2, (675 - 350) / 2.
     QCOMPARE(picture->geometry(), QRect(75, 162, 749, 350));
 
-    QProgressBar *bar = w.progressBar();
+    QProgressBar *bar = progressBar(w);
     QCOMPARE(bar->minimum(), 0);
     QCOMPARE(bar->maximum(), 100);
     QCOMPARE(bar->value(), 50);

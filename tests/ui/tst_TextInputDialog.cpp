@@ -2,6 +2,7 @@
 #include "ui/SaveLabelDialog.h"
 
 #include "Keyboard.h"
+#include "WidgetNames.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -62,11 +63,11 @@ void tst_TextInputDialog::saveLabelStartsWithTheInitialLabel()
     QFETCH(std::optional<QString>, initial);
     QFETCH(QString, shown);
     SaveLabelDialog dialog(nullptr, initial);
-    QCOMPARE(dialog.labelField()->currentText(), shown);
-    QVERIFY(dialog.labelField()->isEditable());
+    QCOMPARE(labelField(&dialog)->currentText(), shown);
+    QVERIFY(labelField(&dialog)->isEditable());
     QStringList presets;
-    for (int i = 0; i < dialog.labelField()->count(); ++i)
-        presets.append(dialog.labelField()->itemText(i));
+    for (int i = 0; i < labelField(&dialog)->count(); ++i)
+        presets.append(labelField(&dialog)->itemText(i));
     QCOMPARE(presets, QStringList({"全家", "爸爸", "妈妈", "爷爷", "奶奶", "外公", "外婆"}));
 }
 
@@ -85,7 +86,7 @@ void tst_TextInputDialog::saveLabelReturnsTheFieldExactly()
     QFETCH(QString, typed);
     QFETCH(bool, enter);
     whenOpen<SaveLabelDialog>([typed, enter](SaveLabelDialog &d) {
-        QLineEdit *edit = d.labelField()->lineEdit();
+        QLineEdit *edit = labelField(&d)->lineEdit();
         if (typed != QLatin1String("<untouched>")) {
             edit->clear();
             typeText(edit, typed);
@@ -93,7 +94,7 @@ void tst_TextInputDialog::saveLabelReturnsTheFieldExactly()
         if (enter)
             QTest::keyClick(edit, Qt::Key_Return);
         else
-            d.okButton()->click();
+            okButton(&d)->click();
     });
     const std::optional<QString> label = SaveLabelDialog::ask(nullptr, std::nullopt);
     QVERIFY(label);
@@ -113,15 +114,15 @@ void tst_TextInputDialog::cancelEscapeAndCloseGiveNothing()
     QFETCH(int, how);
     auto finish = [how](TextInputDialog &d, QWidget *field) {
         if (how == 0)
-            d.cancelButton()->click();
+            cancelButton(&d)->click();
         else if (how == 1)
             QTest::keyClick(field, Qt::Key_Escape);
         else
             d.close();
     };
-    whenOpen<SaveLabelDialog>([&](SaveLabelDialog &d) { finish(d, d.labelField()->lineEdit()); });
+    whenOpen<SaveLabelDialog>([&](SaveLabelDialog &d) { finish(d, labelField(&d)->lineEdit()); });
     QVERIFY(!SaveLabelDialog::ask(nullptr, QStringLiteral("爸爸")));
-    whenOpen<LookupCharsDialog>([&](LookupCharsDialog &d) { finish(d, d.charsField()); });
+    whenOpen<LookupCharsDialog>([&](LookupCharsDialog &d) { finish(d, charsField(&d)); });
     QVERIFY(!LookupCharsDialog::ask(nullptr, QStringLiteral("明")));
 }
 
@@ -129,9 +130,9 @@ void tst_TextInputDialog::lookupReturnsTheTextUnchanged()
 {
     const QString typed = QStringLiteral(" 明 明a\u3000宇 ");
     whenOpen<LookupCharsDialog>([typed](LookupCharsDialog &d) {
-        d.charsField()->clear();
-        typeText(d.charsField(), typed);
-        QTest::keyClick(d.charsField(), Qt::Key_Enter);
+        charsField(&d)->clear();
+        typeText(charsField(&d), typed);
+        QTest::keyClick(charsField(&d), Qt::Key_Enter);
     });
     QCOMPARE(LookupCharsDialog::ask(nullptr, QString()), std::optional<QString>(typed));
 }
@@ -140,12 +141,12 @@ void tst_TextInputDialog::lookupFieldCaretAndWidth()
 {
     LookupCharsDialog empty(nullptr, QString());
     LookupCharsDialog filled(nullptr, QStringLiteral("明宇华"));
-    QCOMPARE(filled.charsField()->text(), QStringLiteral("明宇华"));
-    QCOMPARE(filled.charsField()->cursorPosition(), 3);
+    QCOMPARE(charsField(&filled)->text(), QStringLiteral("明宇华"));
+    QCOMPARE(charsField(&filled)->cursorPosition(), 3);
     // The width follows the initial text, with 60 pixels to spare.
-    QCOMPARE(filled.charsField()->width() - empty.charsField()->width(),
-             filled.charsField()->fontMetrics().horizontalAdvance(QStringLiteral("明宇华")));
-    QVERIFY(empty.charsField()->width() >= 60);
+    QCOMPARE(charsField(&filled)->width() - charsField(&empty)->width(),
+             charsField(&filled)->fontMetrics().horizontalAdvance(QStringLiteral("明宇华")));
+    QVERIFY(charsField(&empty)->width() >= 60);
 }
 
 void tst_TextInputDialog::explanationsFollowTheTwoThirdsRule()
@@ -185,9 +186,9 @@ void tst_TextInputDialog::titlesAndButtons()
     QCOMPARE(lookup.windowTitle(), QStringLiteral("可用字速查"));
     for (TextInputDialog *d :
          {static_cast<TextInputDialog *>(&save), static_cast<TextInputDialog *>(&lookup)}) {
-        QCOMPARE(d->okButton()->text(), QStringLiteral("确定"));
-        QCOMPARE(d->cancelButton()->text(), QStringLiteral("取消"));
-        QVERIFY(d->okButton()->isDefault());
+        QCOMPARE(okButton(d)->text(), QStringLiteral("确定"));
+        QCOMPARE(cancelButton(d)->text(), QStringLiteral("取消"));
+        QVERIFY(okButton(d)->isDefault());
         QCOMPARE(d->windowModality(), Qt::ApplicationModal);
     }
     QCOMPARE(

@@ -4,6 +4,7 @@
 #include "FakeBrowser.h"
 #include "PaneText.h"
 #include "StdoutCapture.h"
+#include "WidgetNames.h"
 #include "WindowFixture.h"
 
 #include "ui/ExpertReviewPage.h"
@@ -35,7 +36,7 @@ struct PagesFixture {
     FakeBrowser &quick() { return *browsers.made.at(0); }
     FakeBrowser &review() { return *browsers.made.at(2); }
     StartPage &startPage() { return *static_cast<StartPage *>(f.window.pages()[0]); }
-    ExpertReviewPage &reviewPage() { return *f.window.expertReviewPage(); }
+    ExpertReviewPage &reviewPage() { return *expertReviewPage(f.window); }
 
     FakeBrowsers browsers;
     WindowFixture f;
@@ -78,7 +79,7 @@ void tst_WebPages::theFirstShowingLoadsTheQuickStartPage()
 {
     PagesFixture p;
     QCOMPARE(p.quick().navigations, QStringList{base + "/clientquick/pqd"});
-    QVERIFY(p.startPage().quickPane()->isLoading());
+    QVERIFY(quickPane(&p.startPage())->isLoading());
     QCOMPARE(p.browsers.made.size(), 3);
     // The other panes stay blank until their steps are shown.
     QVERIFY(p.browsers.made.at(1)->navigations.isEmpty());
@@ -104,7 +105,7 @@ void tst_WebPages::quickStartShownAgain()
     p.f.prompts.answers.enqueue(QMessageBox::Ok);
     p.quick().complete(reported, true, QStringLiteral("澄心阁"));
     p.f.window.showPage(1);
-    p.f.window.stepTabs()->setCurrentIndex(0); // the user's tab choice
+    stepTabs(p.f.window)->setCurrentIndex(0); // the user's tab choice
     QCOMPARE(p.quick().navigations.size(), loads);
     QCOMPARE(p.quick().navigations.constLast(), base + "/clientquick/pqd");
 }
@@ -113,11 +114,11 @@ void tst_WebPages::startPageInTextModeSetsItsTextAtEveryShowing()
 {
     WindowFixture f; // no browser
     auto *start = static_cast<StartPage *>(f.window.pages()[0]);
-    QCOMPARE(fallbackShown(start->quickPane()), QStringLiteral("quick"));
-    QCOMPARE(start->quickPane()->currentUrl(), QStringLiteral("textFailover"));
+    QCOMPARE(fallbackShown(quickPane(start)), QStringLiteral("quick"));
+    QCOMPARE(quickPane(start)->currentUrl(), QStringLiteral("textFailover"));
     f.engine().setElementAllowed(true, FiveElement::Gold, false);
     f.window.showPage(0);
-    QCOMPARE(fallbackShown(start->quickPane()), QStringLiteral("quick"));
+    QCOMPARE(fallbackShown(quickPane(start)), QStringLiteral("quick"));
     QVERIFY(f.prompts.messages.isEmpty());
 }
 
@@ -200,7 +201,7 @@ void tst_WebPages::reviewInTextModeShowsTheFailureText()
 {
     WindowFixture f;
     f.window.openExpertReview({QStringLiteral("文华")});
-    WebPane *pane = f.window.expertReviewPage()->reviewPane();
+    WebPane *pane = reviewPane(expertReviewPage(f.window));
     const QString text = QStringLiteral("您的本地浏览器异常，无法打开专家点评页面，请联系客服QQ:") +
                          ServiceLinks::supportContact() + QStringLiteral("。");
     QCOMPARE(fallbackShown(pane), text);
