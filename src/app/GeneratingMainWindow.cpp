@@ -1,6 +1,7 @@
 #include "GeneratingMainWindow.h"
 
 #include "data/FatalDataError.h"
+#include "data/ProgramWords.h"
 #include "data/SettingsGenerator.h"
 #include "engine/ChannelEngine.h"
 #include "ui/Prompts.h"
@@ -39,7 +40,8 @@ QByteArray GeneratingMainWindow::birthLine(const BirthData &birth)
 
 void GeneratingMainWindow::loadSession()
 {
-    if (QFileInfo::exists(QStringLiteral("h.db3")) && QFileInfo::exists(QStringLiteral("set.db"))) {
+    if (QFileInfo::exists(ProgramWords::charInfoFile()) &&
+        QFileInfo::exists(ProgramWords::settingsFile())) {
         MainWindow::loadSession();
         return;
     }

@@ -1,6 +1,7 @@
 #include "DataChains.h"
 
 #include "FatalDataError.h"
+#include "ProgramWords.h"
 #include "RegularFile.h"
 
 #include <QFile>
@@ -90,7 +91,7 @@ std::unique_ptr<DataChain> openDataChain(const QString &path, int readAhead)
 
 std::unique_ptr<DataChain> openCharInfoChain()
 {
-    const QString local = QStringLiteral("h.db3");
+    const QString local = ProgramWords::charInfoFile();
     if (DataFiles::hasWorkingFolderEntry(local)) {
         auto chain = openDataChain(local, DataFiles::WORKING_FOLDER_READ_AHEAD);
         if (!chain)

@@ -5,6 +5,7 @@
 #include "DataReader.h"
 #include "DataWriter.h"
 #include "FatalDataError.h"
+#include "ProgramWords.h"
 
 #include <QIODevice>
 #include <QtDebug>
@@ -167,7 +168,7 @@ SettingsRecord readSettings(InputStream &source)
 
 SettingsRecord readSettingsFile()
 {
-    const QString name = QStringLiteral("set.db");
+    const QString name = ProgramWords::settingsFile();
     auto device = DataFiles::open(name);
     if (!device) {
         qWarning("%s: cannot be opened", qPrintable(name));

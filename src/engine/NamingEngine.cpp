@@ -8,6 +8,7 @@
 #include "data/FatalDataError.h"
 #include "data/HeapBytes.h"
 #include "data/InputStream.h"
+#include "data/ProgramWords.h"
 #include "data/RegularFile.h"
 #include "data/TableText.h"
 
@@ -20,7 +21,7 @@
 namespace {
 
 const QString FACTORY_ENTRY = QStringLiteral("出厂版本");
-const QString DEFAULT_LABEL = QStringLiteral("全家");
+const QString DEFAULT_LABEL = ProgramWords::defaultLabel();
 constexpr int RECOMMENDED_ENTRIES = 20;
 
 // Whether any bit at or beyond `from` is set.

@@ -1,5 +1,7 @@
 #include "BirthDataDialog.h"
 
+#include "data/ProgramWords.h"
+
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDateTime>
@@ -64,7 +66,7 @@ BirthDataDialog::BirthDataDialog(QWidget *parent)
     , m_sex(new QComboBox(this))
     , m_date(new QDateEdit(this))
     , m_time(new QTimeEdit(this))
-    , m_ok(new QPushButton(QStringLiteral("确定"), this))
+    , m_ok(new QPushButton(ProgramWords::ok(), this))
 {
     m_surname->setObjectName(QStringLiteral("surnameField"));
     m_sex->setObjectName(QStringLiteral("sexChoice"));

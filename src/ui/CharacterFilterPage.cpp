@@ -5,6 +5,7 @@
 #include "ui/Prompts.h"
 
 #include "data/CharInfo.h"
+#include "data/ProgramWords.h"
 #include "data/TableText.h"
 
 #include <QEvent>
@@ -59,8 +60,8 @@ CharacterFilterPage::CharacterFilterPage(QWidget *parent, int style, MainWindow 
     : StepPage(parent, style, window, index)
     , m_frame(new QGroupBox(this))
     , m_quickLookupButton(new QPushButton(QStringLiteral("速查..."), m_frame))
-    , m_selectAllButton(new QPushButton(QStringLiteral("全选"), m_frame))
-    , m_selectNoneButton(new QPushButton(QStringLiteral("全不选"), m_frame))
+    , m_selectAllButton(new QPushButton(ProgramWords::selectAll(), m_frame))
+    , m_selectNoneButton(new QPushButton(ProgramWords::selectNone(), m_frame))
     , m_applyButton(new QPushButton(QStringLiteral("勾选生效"), m_frame))
     , m_instructionLabel(
           new QLabel(QStringLiteral("操作说明：“全不选”按钮可清空所有勾选，“全选”按钮可勾选全部字，"
@@ -166,7 +167,7 @@ void CharacterFilterPage::rebuildGrid()
     const QString required = requiredChars();
     const QString quick = TableText::trimBlanks(m_quickChars);
 
-    m_explanationText->setPlainText(QStringLiteral("移动鼠标至相应的字上看释义"));
+    m_explanationText->setPlainText(ProgramWords::hoverHint());
 
     // The keys of every quick or required character, in map order.
     QHash<QChar, std::vector<qsizetype>> keysOf;

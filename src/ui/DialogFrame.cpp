@@ -2,6 +2,8 @@
 
 #include "ui/GuardedApplication.h"
 
+#include "data/ProgramWords.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -41,8 +43,8 @@ QWidget *DialogFrame::okCancelRow(QPushButton **ok, QPushButton **cancel)
     auto *row = new QWidget(this);
     auto *grid = new QGridLayout(row);
     grid->setContentsMargins(0, 0, 0, 0);
-    *ok = new QPushButton(QStringLiteral("确定"), row);
-    *cancel = new QPushButton(QStringLiteral("取消"), row);
+    *ok = new QPushButton(ProgramWords::ok(), row);
+    *cancel = new QPushButton(ProgramWords::cancel(), row);
     (*ok)->setObjectName(QStringLiteral("okButton"));
     (*cancel)->setObjectName(QStringLiteral("cancelButton"));
     grid->addWidget(*ok, 0, 0, Qt::AlignCenter);

@@ -16,6 +16,8 @@
 #include "web/BrowserProbe.h"
 #include "web/WebEngineSetup.h"
 
+#include "data/ProgramWords.h"
+
 #include <QComboBox>
 #include <QEvent>
 #include <QEventLoop>
@@ -88,7 +90,7 @@ MainWindow::~MainWindow()
 
 QString MainWindow::productTitle()
 {
-    return QStringLiteral("澄心阁") + QStringLiteral(CX_PROGRAM_VERSION);
+    return ProgramWords::productName() + QStringLiteral(CX_PROGRAM_VERSION);
 }
 
 QPoint MainWindow::splashPlace(const QSize &monitor)
@@ -116,7 +118,7 @@ void MainWindow::run()
     QApplication::setQuitOnLastWindowClosed(false);
     // A box without a title of its own shows the application's name, not the program file's.
     // Only the name is set: a display name would be appended to every title.
-    QCoreApplication::setApplicationName(QStringLiteral("澄心阁"));
+    QCoreApplication::setApplicationName(ProgramWords::productName());
     installChinese();
     installFatalDataErrorBox();
 
@@ -150,7 +152,7 @@ void MainWindow::buildSplash()
 {
     m_shell = new QWidget(nullptr, Qt::Window);
     m_shell->setAttribute(Qt::WA_DeleteOnClose);
-    m_shell->setWindowTitle(QStringLiteral("澄心阁"));
+    m_shell->setWindowTitle(ProgramWords::productName());
     m_shell->resize(splashWidth, splashHeight);
     if (QScreen *screen = m_shell->screen())
         m_shell->move(splashPlace(screen->geometry().size()));

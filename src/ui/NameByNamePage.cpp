@@ -4,6 +4,8 @@
 #include "ui/PageStepScrollBar.h"
 #include "ui/Prompts.h"
 
+#include "data/ProgramWords.h"
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -91,7 +93,7 @@ void NameByNamePage::buildAllAtOnce()
     });
 
     if (engine.selectedCount() <= REVIEW_NAMES) {
-        m_expertButton = new QPushButton(QStringLiteral("加入\"专家点评\"候选"), m_list);
+        m_expertButton = new QPushButton(ProgramWords::addToReview(), m_list);
         m_expertButton->setObjectName(QStringLiteral("expertButton"));
         m_expertButton->setFont(mainWindow().smallFont());
         connect(m_expertButton, &QPushButton::clicked, this,

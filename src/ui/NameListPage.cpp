@@ -7,6 +7,8 @@
 
 #include "engine/NamingEngine.h"
 
+#include "data/ProgramWords.h"
+
 #include <QCheckBox>
 #include <QEvent>
 #include <QGroupBox>
@@ -41,8 +43,8 @@ NameListPage::NameListPage(QWidget *parent, int style, MainWindow &window, int i
                            const Frame &frame)
     : StepPage(parent, style, window, index)
     , m_frame(new QGroupBox(this))
-    , m_selectAll(new QPushButton(QStringLiteral("全选"), m_frame))
-    , m_selectNone(new QPushButton(QStringLiteral("全不选"), m_frame))
+    , m_selectAll(new QPushButton(ProgramWords::selectAll(), m_frame))
+    , m_selectNone(new QPushButton(ProgramWords::selectNone(), m_frame))
     , m_button(new QPushButton(frame.buttonText, m_frame))
     , m_bottomLabel(new QLabel(frame.bottomText, m_frame))
     , m_topLabel(new QLabel(frame.topText, m_frame))
@@ -139,7 +141,7 @@ NameListPage::NameRow NameListPage::addName(qsizetype index, bool ticked, bool b
 
 void NameListPage::resetNotes()
 {
-    m_firstCharInfo->setPlainText(QStringLiteral("移动鼠标至相应的字上看释义"));
+    m_firstCharInfo->setPlainText(ProgramWords::hoverHint());
     m_secondCharInfo->setPlainText(QString());
 }
 

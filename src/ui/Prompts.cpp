@@ -5,6 +5,8 @@
 #include "ui/LookupCharsDialog.h"
 #include "ui/SaveLabelDialog.h"
 
+#include "data/ProgramWords.h"
+
 #include <QAbstractButton>
 
 #include <memory>
@@ -19,15 +21,15 @@ std::unique_ptr<QMessageBox> WidgetPrompts::makeBox(QWidget *parent, const Messa
     if (message.selectable)
         box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     // Set here rather than left to a translation that may not be installed.
-    static const std::pair<QMessageBox::StandardButton, const char16_t *> texts[] = {
-        {QMessageBox::Ok, u"确定"},
-        {QMessageBox::Cancel, u"取消"},
-        {QMessageBox::Yes, u"是"},
-        {QMessageBox::No, u"否"},
+    const std::pair<QMessageBox::StandardButton, QString> texts[] = {
+        {QMessageBox::Ok, ProgramWords::ok()},
+        {QMessageBox::Cancel, ProgramWords::cancel()},
+        {QMessageBox::Yes, QStringLiteral("是")},
+        {QMessageBox::No, QStringLiteral("否")},
     };
     for (const auto &[button, text] : texts) {
         if (QAbstractButton *b = box->button(button))
-            b->setText(QString::fromUtf16(text));
+            b->setText(text);
     }
     return box;
 }

@@ -3,6 +3,8 @@
 #include "ui/ElementsPage.h"
 #include "ui/MainWindow.h"
 
+#include "data/ProgramWords.h"
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -15,7 +17,7 @@ RecommendPage::RecommendPage(QWidget *parent, int style, MainWindow &window, int
                    {QStringLiteral("系统智能推荐的部分候选名："),
                     QStringLiteral("推荐名中有喜欢的名字，可以直接加入\"专家点评\"候选。\n"
                                    "筛选全部候选名，请点\"下一步\"进入正式筛选流程。"),
-                    QStringLiteral("加入\"专家点评\"候选"), AttachLayout::parentAt(0, 60), true})
+                    ProgramWords::addToReview(), AttachLayout::parentAt(0, 60), true})
 {
     m_button->setObjectName(QStringLiteral("addToReviewButton"));
     m_bottomLabel->setObjectName(QStringLiteral("hintLabel"));

@@ -1,5 +1,7 @@
 #include "SaveLabelDialog.h"
 
+#include "data/ProgramWords.h"
+
 #include <QComboBox>
 
 SaveLabelDialog::SaveLabelDialog(QWidget *parent, const std::optional<QString> &initial)
@@ -15,10 +17,10 @@ SaveLabelDialog::SaveLabelDialog(QWidget *parent, const std::optional<QString> &
     // Without a completer: its inline completion takes the first Enter on the proposed label,
     // which must confirm the dialog at once.
     m_field->setCompleter(nullptr);
-    m_field->addItems({QStringLiteral("全家"), QStringLiteral("爸爸"), QStringLiteral("妈妈"),
+    m_field->addItems({ProgramWords::defaultLabel(), QStringLiteral("爸爸"), QStringLiteral("妈妈"),
                        QStringLiteral("爷爷"), QStringLiteral("奶奶"), QStringLiteral("外公"),
                        QStringLiteral("外婆")});
-    m_field->setEditText(initial.value_or(QStringLiteral("全家")));
+    m_field->setEditText(initial.value_or(ProgramWords::defaultLabel()));
     finish(m_field);
 }
 

@@ -4,6 +4,8 @@
 
 #include "engine/ServiceLinks.h"
 
+#include "data/ProgramWords.h"
+
 QString ServicePane::networkMessage()
 {
     return QStringLiteral(
@@ -12,7 +14,7 @@ QString ServicePane::networkMessage()
 }
 
 ServicePane::ServicePane(QWidget *parent, int style, Prompts &prompts)
-    : WebPane(parent, style, Site{&ServiceLinks::isServiceAddress, QStringLiteral("澄心阁")})
+    : WebPane(parent, style, Site{&ServiceLinks::isServiceAddress, ProgramWords::productName()})
     , m_prompts(prompts)
 {
     connect(this, &WebPane::loadChecked, this, &ServicePane::loadCheckedHandler);

@@ -1,5 +1,7 @@
 #include "BrowserProbe.h"
 
+#include "web/WebEngineSetup.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibraryInfo>
@@ -79,7 +81,7 @@ bool BrowserProbe::available()
     } else {
         const QByteArray out = m_process->readAllStandardOutput();
         m_answer = m_process->exitStatus() == QProcess::NormalExit && m_process->exitCode() == 0 &&
-                   out.trimmed() == "ok";
+                   out.trimmed() == WEB_CHECK_PASSED;
         if (!*m_answer)
             qWarning().noquote()
                 << "no embedded browser: the check failed:"

@@ -1,5 +1,7 @@
 #include "WebEngineBrowser.h"
 
+#include "web/WebEngineSetup.h"
+
 #include <QCoreApplication>
 #include <QUrl>
 #include <QWebEngineHistory>
@@ -99,13 +101,12 @@ std::optional<QString> WebEngineBrowser::arrivedPage() const
 void WebEngineBrowser::readTitle(std::function<void(std::optional<QString>)> answer)
 {
     // The title script, wrapped as a function so that its return is allowed.
-    m_view->page()->runJavaScript(QStringLiteral("(function () { return document.title })()"),
-                                  [answer](const QVariant &v) {
-                                      if (v.userType() == QMetaType::QString)
-                                          answer(v.toString());
-                                      else
-                                          answer(std::nullopt);
-                                  });
+    m_view->page()->runJavaScript(QString::fromUtf16(TITLE_SCRIPT), [answer](const QVariant &v) {
+        if (v.userType() == QMetaType::QString)
+            answer(v.toString());
+        else
+            answer(std::nullopt);
+    });
 }
 
 #include "WebEngineBrowser.moc"

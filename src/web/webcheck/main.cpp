@@ -26,12 +26,11 @@ int main(int, char *[])
             QCoreApplication::exit(2);
             return;
         }
-        view.page()->runJavaScript(QStringLiteral("(function () { return document.title })()"),
-                                   [](const QVariant &title) {
-                                       const bool ok = title.toString() == QStringLiteral("check");
-                                       std::puts(ok ? "ok" : "the script gave no answer");
-                                       QCoreApplication::exit(ok ? 0 : 3);
-                                   });
+        view.page()->runJavaScript(QString::fromUtf16(TITLE_SCRIPT), [](const QVariant &title) {
+            const bool ok = title.toString() == QStringLiteral("check");
+            std::puts(ok ? WEB_CHECK_PASSED : "the script gave no answer");
+            QCoreApplication::exit(ok ? 0 : 3);
+        });
     });
     view.setHtml(
         QStringLiteral("<html><head><title>check</title></head><body>check</body></html>"));
