@@ -196,14 +196,6 @@ void MainWindow::openShell()
     m_shell->layout()->activate();
 }
 
-void MainWindow::openMainViewNow()
-{
-    createLook();
-    buildSplash();
-    openShell();
-    startupLoadTask();
-}
-
 void MainWindow::startupLoadTask()
 {
     loadSession();

@@ -48,8 +48,6 @@ public:
     void openShell();
     // What the start-up timer runs: the project, then the main view.
     void startupLoadTask();
-    // The look, the splash and the start-up task at once, without the timer and the loop.
-    void openMainViewNow();
     virtual void loadSession();
     void buildMainView();
 

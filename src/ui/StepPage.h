@@ -17,7 +17,7 @@ public:
     StepPage(QWidget *parent, int style, MainWindow &window, int index);
 
     virtual bool canLeave() { return true; }
-    virtual void onShow() {}
+    virtual void onShow() = 0;
     int pageIndex() const { return m_index; }
 
 protected:

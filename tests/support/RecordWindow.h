@@ -26,6 +26,15 @@ public:
         shell()->setWindowTitle(productTitle());
     }
 
+    // The look, the splash and the start-up task at once, without the timer and the loop.
+    void openMainViewNow()
+    {
+        createLook();
+        buildSplash();
+        openShell();
+        startupLoadTask();
+    }
+
 private:
     QByteArray m_record;
 };
