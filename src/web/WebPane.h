@@ -40,13 +40,14 @@ public:
 
     void setTimeLimit(int milliseconds) { m_timeLimitMs = milliseconds; }
 
-    static QString placeholderHtml();
-
 signals:
     // A completed page was checked; passed is false when it failed.
     void loadChecked(bool passed);
 
 private:
+    // What every load shows until its page arrives.
+    static QString placeholderHtml();
+
     void webPaneLoadCheck(const QString &address, bool ok);
     void timeLimitReached();
     void checkPage(const QString &address);
