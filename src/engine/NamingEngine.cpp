@@ -1,6 +1,5 @@
 #include "NamingEngine.h"
 
-#include "engine/LibraryToggleTask.h"
 #include "engine/ResultsFile.h"
 #include "engine/SavedVersionFile.h"
 #include "engine/ServiceLinks.h"
@@ -369,6 +368,25 @@ void NamingEngine::recountChars()
     const WordView bits{m_selection.words().data(), 0, m_selection.wordCount()};
     for (const CandidateList::Group &group : m_names.groups())
         countGroup(group, bits, +1);
+    m_selectedCount = qint32(m_selection.count());
+}
+
+std::vector<qsizetype> NamingEngine::candidatesOfFirstKey(quint32 keyIndex) const
+{
+    std::vector<qsizetype> found;
+    if (keyIndex >= quint32(m_firstCounts.size()))
+        return found;
+    // The key's names lie in a few index ranges: only their words are read, and reading stops
+    // once the key's count is reached.
+    const auto expected = size_t(m_firstCounts.count(keyIndex));
+    found.reserve(expected);
+    const WordView bits{m_selection.words().data(), 0, m_selection.wordCount()};
+    for (const auto &[begin, end] : m_names.firstKeyRanges(keyIndex)) {
+        if (found.size() >= expected)
+            break;
+        bits.forEachBit(begin, end, [&](qsizetype i) { found.push_back(i); });
+    }
+    return found;
 }
 
 void NamingEngine::adjustCounts(qsizetype index, int delta)
@@ -482,6 +500,20 @@ void NamingEngine::removeByLastChars(const std::vector<CharKey> &removed)
         });
 }
 
+qint32 NamingEngine::removeNames(const std::vector<qsizetype> &indices)
+{
+    qint32 removed = 0;
+    for (qsizetype i : indices) {
+        if (i < 0 || i >= m_names.size() || !m_selection.test(i))
+            continue;
+        m_selection.reset(i);
+        adjustCounts(i, -1);
+        ++removed;
+    }
+    m_selectedCount -= removed;
+    return removed;
+}
+
 void NamingEngine::removeByFirstChar(QChar character, qint32 strokes)
 {
     removeByFirstChars({CharKey{character, strokes}});
@@ -524,16 +556,15 @@ void NamingEngine::undo()
     m_elementHistory.pop_back();
     m_elementMask = m_elementHistory.back();
     recountChars();
-    m_selectedCount = qint32(m_selection.count());
 }
 
-bool NamingEngine::switchLibrary(const BusyRunner &runBusy)
+bool NamingEngine::switchLibrary()
 {
-    const LibraryToggleTask task(*this);
-    if (runBusy)
-        runBusy(task);
-    else
-        task();
+    // Every earlier narrowing goes; only undo brings it back.
+    m_fullCombination = !m_fullCombination;
+    resetFilters();
+    recountChars();
+    commitStep();
     return true;
 }
 
@@ -583,7 +614,6 @@ void NamingEngine::loadVersion(const QString &entry)
     m_elementHistory.clear();
     commitStep();
     m_dirty = false;
-    m_selectedCount = qint32(m_selection.count());
 }
 
 bool NamingEngine::isOtherProjects(const QString &entry) const

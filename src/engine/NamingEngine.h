@@ -23,7 +23,6 @@
 #include <utility>
 
 class InputStream;
-class LibraryToggleTask;
 
 // The one naming project of the process: the settings record and what is derived from it, the
 // candidate names, the current candidate set with its per-position counts, the filters, the undo
@@ -34,8 +33,6 @@ public:
 
     // Asked for the label of a version to save, with the proposed label; nothing = cancelled.
     using LabelPrompt = std::function<std::optional<QString>(const QString &proposed)>;
-    // Runs a long change; the window wraps it in the busy cursor.
-    using BusyRunner = std::function<void(const std::function<void()> &task)>;
     using Clock = std::function<QDateTime()>;
 
     // Builds the engine from the record in the stream (a generated project: full combination),
@@ -85,14 +82,10 @@ public:
     const BitSet &elementMask() const { return m_elementMask; }
     bool fullCombination() const { return m_fullCombination; }
     qint32 selectedCount() const { return m_selectedCount; }
-    // The name-by-name page lowers the count by one per name it deselects.
-    void setSelectedCount(qint32 count) { m_selectedCount = count; }
     const CharCounts &firstCharCounts() const { return m_firstCounts; }
-    // The index ranges of the names of one first-position key (numbered as firstCharCounts).
-    std::vector<std::pair<qsizetype, qsizetype>> firstKeyRanges(quint32 keyIndex) const
-    {
-        return m_names.firstKeyRanges(keyIndex);
-    }
+    // The current candidates whose first-position key has that number in firstCharCounts, in
+    // ascending order.
+    std::vector<qsizetype> candidatesOfFirstKey(quint32 keyIndex) const;
     const CharCounts &lastCharCounts() const { return m_lastCounts; }
     const std::deque<BitSet> &selectionHistory() const { return m_selectionHistory; }
     const std::deque<BitSet> &elementHistory() const { return m_elementHistory; }
@@ -114,9 +107,12 @@ public:
     void setClock(Clock clock);
 
     // --- the candidate set ---
+    // resetFilters and applyFilters leave the counts to the recount that follows them.
     void resetFilters();
     void applyFilters();
+    // The counts and selectedCount from the candidate set.
     void recountChars();
+    // One name in or out, with both counts; selectedCount is left to the caller.
     void select(qsizetype index);
     void deselect(qsizetype index);
 
@@ -127,10 +123,13 @@ public:
     // In one pass, the same as removeByFirstChar / removeByLastChar once per key, in any order.
     void removeByFirstChars(const std::vector<CharKey> &keys);
     void removeByLastChars(const std::vector<CharKey> &keys);
+    // Removes the given names that are candidates (others are skipped, a repeated one counts
+    // once), with the counts and selectedCount; returns how many went. Does not commit.
+    qint32 removeNames(const std::vector<qsizetype> &indices);
     void commitStep();
     void undo();
-    // Switches the name library through the window's busy runner (run directly when empty).
-    bool switchLibrary(const BusyRunner &runBusy = {});
+    // Flips the library and filters afresh, as one more step; always true.
+    bool switchLibrary();
 
     // --- saved versions ---
     void loadSavedVersions();
@@ -162,8 +161,6 @@ public:
     qsizetype memoryBytes() const;
 
 private:
-    friend class LibraryToggleTask;
-
     struct WordView;
     void adjustCounts(qsizetype index, int delta);
     quint64 libraryWord(qsizetype w) const;

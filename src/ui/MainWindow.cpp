@@ -390,8 +390,8 @@ void MainWindow::librarySwitchHandler(int index)
     if (index == (m_engine->fullCombination() ? 1 : 0))
         return;
     if (ask(QStringLiteral("切换名字库后，之前的筛选结果会重置，确定？"),
-            QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok &&
-        m_engine->switchLibrary(&MainWindow::runBusy)) {
+            QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok) {
+        runBusy([this] { m_engine->switchLibrary(); });
         refreshStatus();
         showPage(selectedPage());
     } else {

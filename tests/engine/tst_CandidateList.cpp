@@ -70,7 +70,6 @@ private slots:
     void starRangesHoldTheOneCharacterNames();
     void keyPlacesMatchAScan();
     void runsJoinGroupsOfEqualElements();
-    void engineForwardsFirstKeyRanges();
 };
 
 void tst_CandidateList::firstKeyRangesMatchAScan_data()
@@ -156,16 +155,6 @@ void tst_CandidateList::runsJoinGroupsOfEqualElements()
         for (qsizetype i = run.begin; i < run.end; ++i)
             QCOMPARE(names.elementData()[i], run.elements);
     }
-}
-
-void tst_CandidateList::engineForwardsFirstKeyRanges()
-{
-    EngineFolder folder;
-    const auto e = generated(standardRecord());
-    const qsizetype wen = e->firstCharCounts().indexOf({QChar(u'文'), 4});
-    QVERIFY(wen >= 0);
-    // 文华 文安, then 文泉 after the other groups.
-    QCOMPARE(e->firstKeyRanges(quint32(wen)), (Ranges{{0, 2}, {10, 11}}));
 }
 
 QTEST_GUILESS_MAIN(tst_CandidateList)

@@ -47,11 +47,11 @@ private slots:
     void removalOnEmptySetDoesNothing();
     void batchRemovalEqualsOneRemovalPerKey_data();
     void batchRemovalEqualsOneRemovalPerKey();
+    void removeNamesSkipsWhatIsNoCandidate();
     void elevenCommitsThenNineUndos();
     void undoRightAfterConstructionDoesNothing();
     void undoAfterLibrarySwitch();
     void switchingTwiceFiltersAfresh();
-    void switchRunsThroughTheBusyRunner();
     void everyStepEqualsTheReference_data();
     void everyStepEqualsTheReference();
 };
@@ -247,6 +247,23 @@ void tst_FilterOperations::batchRemovalEqualsOneRemovalPerKey()
     QCOMPARE(batch->selectionHistory().size(), size_t(1));
 }
 
+void tst_FilterOperations::removeNamesSkipsWhatIsNoCandidate()
+{
+    EngineFolder folder;
+    const auto e = generated(standardRecord());
+    QCOMPARE(selectedIndices(*e), range(0, 9));
+    // 3 twice, 10 and 11 no candidates, -1 and 12 no names at all.
+    QCOMPARE(e->removeNames({3, 0, 3, 10, 11, -1, 12, 7}), 3);
+    QCOMPARE(selectedIndices(*e), (QList<qsizetype>{1, 2, 4, 5, 6, 8, 9}));
+    QCOMPARE(e->selectedCount(), 7);
+    CX_VERIFY_COUNTS(*e);
+    // Left to the caller, as for the other removals.
+    QCOMPARE(e->selectionHistory().size(), size_t(1));
+    QVERIFY(!e->dirty());
+    QCOMPARE(e->removeNames({}), 0);
+    QCOMPARE(e->selectedCount(), 7);
+}
+
 void tst_FilterOperations::elevenCommitsThenNineUndos()
 {
     EngineFolder folder;
@@ -326,23 +343,6 @@ void tst_FilterOperations::switchingTwiceFiltersAfresh()
     QCOMPARE(e->selectedCount(), 10);
     QCOMPARE(e->selectionHistory().size(), size_t(5));
     CX_VERIFY_COUNTS(*e);
-}
-
-void tst_FilterOperations::switchRunsThroughTheBusyRunner()
-{
-    EngineFolder folder;
-    const auto e = generated(standardRecord());
-    int runs = 0;
-    bool flagBefore = true, flagAfter = true;
-    e->switchLibrary([&](const std::function<void()> &task) {
-        ++runs;
-        flagBefore = e->fullCombination();
-        task();
-        flagAfter = e->fullCombination();
-    });
-    QCOMPARE(runs, 1);
-    QVERIFY(flagBefore);
-    QVERIFY(!flagAfter);
 }
 
 void tst_FilterOperations::everyStepEqualsTheReference_data()
@@ -495,12 +495,8 @@ void tst_FilterOperations::everyStepEqualsTheReference()
         }
         case 9: { // the name-by-name page's removal
             const qsizetype i = rng.bounded(int(n));
-            if (e->selection().test(i)) {
-                e->deselect(i);
-                e->setSelectedCount(e->selectedCount() - 1);
-                ref.deselect(i);
-                ref.setSelectedCount(e->selectedCount());
-            }
+            e->removeNames({i});
+            ref.removeName(i);
             break;
         }
         case 10: // the filter and the recount on whatever set is current
@@ -508,16 +504,12 @@ void tst_FilterOperations::everyStepEqualsTheReference()
             e->recountChars();
             ref.applyFilters();
             ref.recountChars();
-            e->setSelectedCount(qint32(e->selection().count()));
-            ref.setSelectedCount(e->selectedCount());
             break;
         case 11:
             e->resetFilters();
             e->recountChars();
             ref.resetFilters();
             ref.recountChars();
-            e->setSelectedCount(qint32(e->selection().count()));
-            ref.setSelectedCount(e->selectedCount());
             break;
         }
         const QString why = ref.differences(*e);

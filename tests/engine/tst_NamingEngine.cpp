@@ -27,6 +27,7 @@ private slots:
     void mainstreamLibraryAndRecommendations();
     void requiredCharactersPassTheElementFilter();
     void selectAndDeselectUpdateBothCounts();
+    void candidatesOfAFirstKey();
     void comparatorOrder();
     void comparatorColumns_data();
     void comparatorColumns();
@@ -256,6 +257,26 @@ void tst_NamingEngine::selectAndDeselectUpdateBothCounts()
     QVERIFY(!e->selection().test(11));
     QCOMPARE(e->selectionHistory().size(), size_t(1));
     QVERIFY(!e->dirty());
+}
+
+void tst_NamingEngine::candidatesOfAFirstKey()
+{
+    EngineFolder folder;
+    const auto e = generated(standardRecord());
+    auto of = [&](const CharKey &key) {
+        const qsizetype k = e->firstCharCounts().indexOf(key);
+        return k < 0 ? std::vector<qsizetype>{99} : e->candidatesOfFirstKey(quint32(k));
+    };
+    using Indices = std::vector<qsizetype>;
+    // 文泉 (10) has the key too but is no candidate; 火华 (11) is the only name of its key.
+    QCOMPARE(of({QChar(u'文'), 4}), (Indices{0, 1}));
+    QCOMPARE(of({QChar(u'明'), 8}), (Indices{4, 5}));
+    QCOMPARE(of(SINGLE_NAME_KEY), (Indices{6, 7, 8, 9}));
+    QCOMPARE(of({QChar(u'火'), 4}), Indices{});
+    QCOMPARE(e->candidatesOfFirstKey(quint32(e->firstCharCounts().size())), Indices{});
+    e->removeNames({1, 7});
+    QCOMPARE(of({QChar(u'文'), 4}), (Indices{0}));
+    QCOMPARE(of(SINGLE_NAME_KEY), (Indices{6, 8, 9}));
 }
 
 void tst_NamingEngine::comparatorOrder()
