@@ -97,6 +97,7 @@ NamingEngine::NamingEngine(InputStream *record)
     }
 
     buildExemptions();
+    m_groupColumns.assign(m_names.groups().size(), 0);
 
     // The expanded lists replace these.
     m_record.groups = {};
@@ -262,9 +263,21 @@ quint64 NamingEngine::libraryWord(qsizetype w) const
     return m_fullCombination ? ALL_BITS : m_inMainstream.word(w);
 }
 
+void NamingEngine::setSelectionWord(qsizetype w, quint64 bits)
+{
+    m_selection.setWord(w, bits);
+    m_unsnapped.set(w);
+}
+
+void NamingEngine::markUnsnapped(qsizetype from, qsizetype to)
+{
+    setRange(m_unsnapped, from, to);
+}
+
 void NamingEngine::resetFilters()
 {
     m_selection.assignEmpty(m_names.size());
+    m_unsnapped = BitSet(std::vector<quint64>(size_t(m_selection.wordCount() / 64 + 1), ALL_BITS));
     m_elementMask = BitSet::forBits(10);
     for (int e = 0; e < 5; ++e) {
         if (m_usableElements[size_t(e)] == 1) {
@@ -293,7 +306,7 @@ void NamingEngine::applyFilters()
             if (!lastPasses)
                 add &= m_exemptLast.word(w);
             if (add)
-                m_selection.setWord(w, m_selection.word(w) | add);
+                setSelectionWord(w, m_selection.word(w) | add);
         }
     }
 }
@@ -352,7 +365,7 @@ void NamingEngine::changeGroup(const CandidateList::Group &group, int sign, Op o
         const quint64 old = m_selection.word(w);
         const quint64 now = (op(w, mask, old) & mask) | (old & ~mask);
         if (now != old) {
-            m_selection.setWord(w, now);
+            setSelectionWord(w, now);
             m_changed[size_t(w - first)] = old ^ now;
             changed = true;
         }
@@ -399,7 +412,7 @@ void NamingEngine::select(qsizetype index)
 {
     if (index < 0 || index >= m_names.size() || m_selection.test(index))
         return;
-    m_selection.set(index);
+    setSelectionWord(index >> 6, m_selection.word(index >> 6) | quint64(1) << (index & 63));
     adjustCounts(index, +1);
 }
 
@@ -407,14 +420,13 @@ void NamingEngine::deselect(qsizetype index)
 {
     if (!m_selection.test(index) || index >= m_names.size())
         return;
-    m_selection.reset(index);
+    setSelectionWord(index >> 6, m_selection.word(index >> 6) & ~(quint64(1) << (index & 63)));
     adjustCounts(index, -1);
 }
 
 // --- filter operations and undo ---
 
-CX_POPCNT_CLONES void NamingEngine::setElementAllowed(bool firstPosition, FiveElement element,
-                                                      bool allowed)
+void NamingEngine::setElementAllowed(bool firstPosition, FiveElement element, bool allowed)
 {
     const int e = Elements::ordinal(element);
     m_elementMask.assign(firstPosition ? e : 5 + e, allowed);
@@ -466,7 +478,7 @@ CX_POPCNT_CLONES void NamingEngine::removeByFirstChars(const std::vector<CharKey
                     const quint64 old = m_selection.word(w);
                     const quint64 gone = old & rangeMask(w, begin, end);
                     if (gone) {
-                        m_selection.setWord(w, old & ~gone);
+                        setSelectionWord(w, old & ~gone);
                         m_changed[size_t(w - first)] = gone;
                         m_selectedCount -= std::popcount(gone);
                     }
@@ -476,28 +488,65 @@ CX_POPCNT_CLONES void NamingEngine::removeByFirstChars(const std::vector<CharKey
         });
 }
 
-void NamingEngine::removeByLastChars(const std::vector<CharKey> &removed)
+CX_POPCNT_CLONES void NamingEngine::removeByLastChars(const std::vector<CharKey> &removed)
 {
     if (m_selectedCount == 0)
         return;
-    // A last key's names are whole group columns.
+    // A last key's names are whole group columns, so every candidate of a removed key goes and
+    // its count becomes 0. Each group that holds one is cleared row by row through the mask of
+    // its removed columns, and each row's first key loses what the row lost.
+    std::vector<quint32> keys, groups;
+    m_columns.clear();
     forEachRemovedKey(
         removed, m_names.lastKeys(), m_lastCounts, [&](QChar c) { return m_names.lastKeysOf(c); },
         [&](quint32 k) {
+            keys.push_back(k);
             for (const CandidateList::Column &place : m_names.columnsOfLastKey(k)) {
-                const CandidateList::Group &group = m_names.groups()[place.group];
-                const quint32 *rowKeys = m_names.rowKeys().data() + group.rowKeys;
-                for (quint32 r = 0; r < group.rows; ++r) {
-                    const qsizetype i = group.rowBegin(r) + place.column;
-                    if (!m_selection.test(i))
-                        continue;
-                    m_selection.reset(i);
-                    m_firstCounts.decrement(rowKeys[r]);
-                    m_lastCounts.decrement(k);
-                    --m_selectedCount;
+                quint32 &at = m_groupColumns[place.group];
+                if (at == 0) {
+                    groups.push_back(place.group);
+                    at = quint32(m_columns.size()) + 1;
+                    m_columns.resize(m_columns.size() + m_names.groups()[place.group].columns / 64 +
+                                     1);
                 }
+                m_columns[at - 1 + place.column / 64] |= quint64(1) << (place.column & 63);
             }
         });
+    for (quint32 g : groups) {
+        const CandidateList::Group &group = m_names.groups()[g];
+        const quint32 *rowKeys = m_names.rowKeys().data() + group.rowKeys;
+        const quint64 *columns = m_columns.data() + m_groupColumns[g] - 1;
+        const size_t columnWords = group.columns / 64 + 1;
+        m_groupColumns[g] = 0;
+        auto clear = [&](qsizetype w, quint64 mask) {
+            const quint64 old = m_selection.word(w);
+            m_selection.setWord(w, old & ~mask);
+            return qint32(std::popcount(old & mask));
+        };
+        // One mask word over a row from bit `shift` of word w on; the bits the shift pushes out
+        // go into the next word (in two steps: a shift by 64 is undefined).
+        auto clearRow = [&](qsizetype w, int shift, quint64 mask) {
+            return clear(w, mask << shift) + clear(w + 1, mask >> 1 >> (63 - shift));
+        };
+        qint32 total = 0;
+        for (quint32 r = 0; r < group.rows; ++r) {
+            const qsizetype begin = group.rowBegin(r);
+            const qsizetype w = begin >> 6;
+            const int shift = int(begin & 63);
+            qint32 gone = clearRow(w, shift, columns[0]);
+            // A group wider than a word has more mask words, most of them empty.
+            for (size_t j = 1; j < columnWords; ++j) {
+                if (columns[j])
+                    gone += clearRow(w + qsizetype(j), shift, columns[j]);
+            }
+            m_firstCounts.add(rowKeys[r], -gone);
+            total += gone;
+        }
+        m_selectedCount -= total;
+        markUnsnapped(firstWord(group.begin), lastWord(group.end()) + 1);
+    }
+    for (quint32 k : keys)
+        m_lastCounts.add(k, -m_lastCounts.count(k));
 }
 
 qint32 NamingEngine::removeNames(const std::vector<qsizetype> &indices)
@@ -540,9 +589,58 @@ void pushSnapshot(std::deque<BitSet> &history, const BitSet &current)
 }
 } // namespace
 
+void NamingEngine::snapshotSelection()
+{
+    std::deque<BitSet> &history = m_selectionHistory;
+    if (qsizetype(history.size()) < MAX_HISTORY) {
+        if (!history.empty()) {
+            m_snapshotDiffs.push_back(std::move(m_unsnapped));
+            m_unsnapped = BitSet();
+        }
+        m_unsnapped.clearFrom(0);
+        history.push_back(m_selection);
+        return;
+    }
+    // The oldest snapshot takes the copy. It can differ from the selection only in the words
+    // that a step since it changed.
+    BitSet reused = std::move(history.front());
+    history.pop_front();
+    m_changed.assign(m_unsnapped.words().begin(), m_unsnapped.words().end());
+    for (const BitSet &diff : m_snapshotDiffs) {
+        if (m_changed.size() < diff.words().size())
+            m_changed.resize(diff.words().size(), 0);
+        for (size_t j = 0; j < diff.words().size(); ++j)
+            m_changed[j] |= diff.words()[j];
+    }
+    // Word by word while that is the smaller part, else whole.
+    bool whole = reused.wordCount() != m_selection.wordCount();
+    const qsizetype limit = reused.wordCount() / 4;
+    qsizetype copied = 0;
+    for (size_t j = 0; j < m_changed.size() && !whole; ++j) {
+        for (quint64 bits = m_changed[j]; bits; bits &= bits - 1) {
+            const qsizetype w = qsizetype(j * 64) + std::countr_zero(bits);
+            if (++copied > limit) {
+                whole = true;
+                break;
+            }
+            if (w < reused.wordCount())
+                reused.setWord(w, m_selection.word(w));
+        }
+    }
+    if (whole)
+        reused = m_selection;
+    history.push_back(std::move(reused));
+    // The oldest pair goes with the oldest snapshot; its storage serves the next step.
+    BitSet oldest = std::move(m_snapshotDiffs.front());
+    m_snapshotDiffs.pop_front();
+    m_snapshotDiffs.push_back(std::move(m_unsnapped));
+    m_unsnapped = std::move(oldest);
+    m_unsnapped.clearFrom(0);
+}
+
 void NamingEngine::commitStep()
 {
-    pushSnapshot(m_selectionHistory, m_selection);
+    snapshotSelection();
     pushSnapshot(m_elementHistory, m_elementMask);
     m_dirty = true;
 }
@@ -553,6 +651,8 @@ void NamingEngine::undo()
         return;
     m_selectionHistory.pop_back();
     m_selection = m_selectionHistory.back();
+    m_snapshotDiffs.pop_back();
+    m_unsnapped.clearFrom(0);
     m_elementHistory.pop_back();
     m_elementMask = m_elementHistory.back();
     recountChars();
@@ -611,6 +711,7 @@ void NamingEngine::loadVersion(const QString &entry)
     }
     recountChars();
     m_selectionHistory.clear();
+    m_snapshotDiffs.clear();
     m_elementHistory.clear();
     commitStep();
     m_dirty = false;

@@ -171,6 +171,11 @@ private:
     // Adds sign to both counts of each name of the group whose bit is set in bits.
     void countGroup(const CandidateList::Group &group, const WordView &bits, int sign);
     void countRow(const CandidateList::Group &group, quint32 row, const WordView &bits, int sign);
+    // Every change of the candidate set marks its words [from, to), so a commit knows what
+    // changed; setSelectionWord changes and marks one.
+    void setSelectionWord(qsizetype w, quint64 bits);
+    void markUnsnapped(qsizetype from, qsizetype to);
+    void snapshotSelection();
     void buildExemptions();
     std::optional<QString> failSave(const QString &why);
     // Whether the entry names a version saved for another candidate list.
@@ -188,7 +193,10 @@ private:
     // character is required there.
     BitSet m_exemptFirst;
     BitSet m_exemptLast;
-    std::vector<quint64> m_changed; // scratch words of changeGroup
+    // Scratch of changeGroup, the removals and the commits, kept between calls.
+    std::vector<quint64> m_changed;
+    std::vector<quint64> m_columns;      // column masks of the groups being changed
+    std::vector<quint32> m_groupColumns; // per group, 1 + where its mask starts, or 0
 
     BitSet m_selection;
     BitSet m_elementMask;
@@ -198,6 +206,12 @@ private:
     CharCounts m_lastCounts;
     std::deque<BitSet> m_selectionHistory;
     std::deque<BitSet> m_elementHistory;
+    // A commit copies only the words of the selection that can differ from the snapshot whose
+    // storage it takes: one bit per word of the selection, set where it changed since the
+    // newest snapshot, and per pair of neighbouring snapshots where they can differ (oldest
+    // pair first).
+    BitSet m_unsnapped;
+    std::deque<BitSet> m_snapshotDiffs;
     bool m_dirty = false;
 
     QByteArray m_projectFingerprint;

@@ -350,11 +350,14 @@ void tst_FilterOperations::everyStepEqualsTheReference_data()
     QTest::addColumn<quint32>("seed");
     QTest::addColumn<QString>("requiredFirst");
     QTest::addColumn<QString>("requiredLast");
+    QTest::addColumn<int>("wide"); // the columns of two more groups; 0: none
     QTest::newRow("required at both positions")
-        << 20240315u << QStringLiteral("文雨") << QStringLiteral("安");
-    QTest::newRow("required first only") << 7u << QStringLiteral("明子") << QString();
-    QTest::newRow("required last only") << 11u << QString() << QStringLiteral("华涵");
-    QTest::newRow("nothing required") << 99u << QString() << QString();
+        << 20240315u << QStringLiteral("文雨") << QStringLiteral("安") << 0;
+    QTest::newRow("required first only") << 7u << QStringLiteral("明子") << QString() << 0;
+    QTest::newRow("required last only") << 11u << QString() << QStringLiteral("华涵") << 0;
+    QTest::newRow("nothing required") << 99u << QString() << QString() << 0;
+    QTest::newRow("groups wider than a word of the set")
+        << 5u << QStringLiteral("文") << QStringLiteral("安") << 150;
 }
 
 // A long seeded sequence of every operation, each applied to the engine and, name by name, to
@@ -365,6 +368,7 @@ void tst_FilterOperations::everyStepEqualsTheReference()
     QFETCH(quint32, seed);
     QFETCH(QString, requiredFirst);
     QFETCH(QString, requiredLast);
+    QFETCH(int, wide);
     EngineFolder folder;
     QRandomGenerator rng(seed);
     const QString pool = QStringLiteral("文方明华安宇羽泉火子轩涵梓浩然欣怡雨辰佳琪思博睿嘉");
@@ -390,6 +394,11 @@ void tst_FilterOperations::everyStepEqualsTheReference()
                                                 1 + rng.bounded(4), le,
                                                 randomChars(1 + rng.bounded(9))));
         }
+    }
+    if (wide > 0) {
+        r.groups.push_back(
+            twoCharGroup(2, E::Gold, randomChars(3), 5, E::Water, randomChars(wide)));
+        r.groups.push_back(singleGroup(3, E::Water, randomChars(wide + 40)));
     }
     for (int m = 0; m < 150; ++m)
         r.mainstreamNames.append(randomChars(1 + rng.bounded(2)));
