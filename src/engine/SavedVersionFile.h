@@ -54,8 +54,8 @@ QString stamp(const QDateTime &time);
 std::optional<QString> freeStamp(const QDateTime &from, const QStringList &taken);
 
 // What the bits of a version index: a SHA-256, in hexadecimal, over the surname and the
-// candidate list (every name in list order with its strokes and elements). Two projects with the same value
-// mean the same names by the same bits.
+// candidate list (every name in list order with its strokes and elements). Two projects with the
+// same value mean the same names by the same bits.
 QByteArray fingerprint(QChar surname, const CandidateList &names);
 
 // Beside each version file, "<name>.project" holds the fingerprint of the project it was saved
