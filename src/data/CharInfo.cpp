@@ -4,7 +4,6 @@
 #include "DataErrors.h"
 #include "DataWriter.h"
 #include "FatalDataError.h"
-#include "HeapBytes.h"
 
 QString CharInfo::charNote(QChar c) const
 {
@@ -27,14 +26,6 @@ qint32 CharInfo::rank(QChar c, int column) const
     if (it == charRanks.constEnd() || (*it)[size_t(column)] == 0)
         return UNRANKED;
     return (*it)[size_t(column)];
-}
-
-qsizetype CharInfo::memoryBytes() const
-{
-    qsizetype bytes = HeapBytes::tableOf(charNotes) + HeapBytes::tableOf(charRanks);
-    for (const QString &note : charNotes)
-        bytes += HeapBytes::of(note);
-    return bytes;
 }
 
 QByteArray encodeCharInfo(const QList<CharInfoRecord> &records)

@@ -30,9 +30,6 @@ public:
     QString strokeSuffix(QChar c, int strokes) const;
     // The rank in one column; no rank (0, or no record) counts as `UNRANKED`.
     qint32 rank(QChar c, int column) const;
-
-    // Heap bytes of both tables and the explanations.
-    qsizetype memoryBytes() const;
 };
 
 // One record of "h.db3": the character (only its first unit is the key), its explanation and

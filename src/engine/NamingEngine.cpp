@@ -5,7 +5,6 @@
 #include "engine/ServiceLinks.h"
 
 #include "data/FatalDataError.h"
-#include "data/HeapBytes.h"
 #include "data/InputStream.h"
 #include "data/RegularFile.h"
 #include "data/TableText.h"
@@ -851,38 +850,4 @@ QString NamingEngine::reviewPrefix() const
 QString NamingEngine::reviewHomeUrl() const
 {
     return ServiceLinks::reviewHomeUrl(channelCode(), ServiceLinks::nextRandom());
-}
-
-qsizetype NamingEngine::memoryBytes() const
-{
-    auto bits = [](const BitSet &set) { return HeapBytes::of(set.words()); };
-    auto strings = [](const auto &list) {
-        qsizetype bytes = 0;
-        for (const QString &s : list)
-            bytes += HeapBytes::of(s);
-        return bytes;
-    };
-    auto history = [&](const std::deque<BitSet> &snapshots) {
-        // A deque keeps its elements in 512-byte blocks.
-        const qsizetype blocks = qsizetype(snapshots.size() * sizeof(BitSet) / 512 + 1);
-        qsizetype bytes = HeapBytes::block(64) + blocks * HeapBytes::block(512);
-        for (const BitSet &s : snapshots)
-            bytes += bits(s);
-        return bytes;
-    };
-    const SettingsRecord &r = m_record;
-    return m_charInfo.memoryBytes() + m_names.memoryBytes() +
-           HeapBytes::tableOf(m_mainstreamNames) + strings(m_mainstreamNames) +
-           HeapBytes::block(m_recommended.capacity() *
-                            qsizetype(sizeof(std::pair<QString, qint32>))) +
-           bits(m_inMainstream) + bits(m_exemptFirst) + bits(m_exemptLast) +
-           HeapBytes::of(m_changed) + bits(m_selection) + bits(m_elementMask) +
-           HeapBytes::of(m_firstCounts.keys()) + HeapBytes::of(m_firstCounts.counts()) +
-           HeapBytes::of(m_lastCounts.keys()) + HeapBytes::of(m_lastCounts.counts()) +
-           history(m_selectionHistory) + history(m_elementHistory) +
-           strings(QStringList{r.recordVersion, r.channelCode, r.birthPlace, r.baziSummary,
-                               r.baziFallbackText, r.quickFallbackText, r.requiredFirstChars,
-                               r.requiredLastChars}) +
-           HeapBytes::block(m_savedVersions.capacity() * qsizetype(sizeof(QString))) +
-           strings(m_savedVersions);
 }

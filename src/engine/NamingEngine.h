@@ -155,11 +155,6 @@ public:
     QString baziPrefix() const;
     QString reviewPrefix() const;
 
-    // Heap bytes of everything the project holds: the candidate names and their tables, the
-    // mainstream names with their strings, the character information, the candidate set, the
-    // counts and the undo history.
-    qsizetype memoryBytes() const;
-
 private:
     struct WordView;
     void adjustCounts(qsizetype index, int delta);

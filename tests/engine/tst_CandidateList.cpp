@@ -153,7 +153,9 @@ void tst_CandidateList::runsJoinGroupsOfEqualElements()
     QCOMPARE(names.runs()[0].endGroup, 2u);
     for (const CandidateList::Run &run : names.runs()) {
         for (qsizetype i = run.begin; i < run.end; ++i)
-            QCOMPARE(names.elementData()[i], run.elements);
+            QCOMPARE(CandidateList::elementByte(names.firstElementOrdinal(i),
+                                                names.lastElementOrdinal(i), !names.isSingle(i)),
+                     run.elements);
     }
 }
 
