@@ -34,21 +34,15 @@ bool hasBitFrom(const BitSet &set, qsizetype from)
     return false;
 }
 
-int sexIndexOf(const SettingsRecord &record)
-{
-    return record.male ? 0 : 1;
-}
-
 } // namespace
 
 NamingEngine::NamingEngine(InputStream *record)
     : m_charInfo(loadCharInfo())
     , m_record(record ? readSettings(*record) : readSettingsFile())
-    , m_names(CandidateList::expand(m_record.groups,
-                                    CharRankComparator(m_charInfo, sexIndexOf(m_record), 0),
-                                    CharRankComparator(m_charInfo, sexIndexOf(m_record), 1)))
-    , m_firstCounts(m_names.firstKeys(), CharRankComparator(m_charInfo, sexIndexOf(m_record), 0))
-    , m_lastCounts(m_names.lastKeys(), CharRankComparator(m_charInfo, sexIndexOf(m_record), 1))
+    , m_names(CandidateList::expand(m_record.groups, rankOrder(Position::First),
+                                    rankOrder(Position::Last)))
+    , m_firstCounts(m_names.firstKeys(), rankOrder(Position::First))
+    , m_lastCounts(m_names.lastKeys(), rankOrder(Position::Last))
     , m_clock([] { return QDateTime::currentDateTime(); })
 {
     // The reader validated the summary already; this only turns it into elements.

@@ -4,6 +4,7 @@
 #include "engine/CandidateInfo.h"
 #include "engine/CandidateList.h"
 #include "engine/CharCounts.h"
+#include "engine/CharRankComparator.h"
 
 #include "data/CharInfo.h"
 #include "data/FiveElement.h"
@@ -92,11 +93,14 @@ public:
     bool dirty() const { return m_dirty; }
 
     // --- character information ---
-    const CharInfo &charInfo() const { return m_charInfo; }
     const QHash<QChar, QString> &charNotes() const { return m_charInfo.charNotes; }
     const QHash<QChar, CharRanks> &charRanks() const { return m_charInfo.charRanks; }
     QString charNote(QChar c) const { return m_charInfo.charNote(c); }
     QString strokeSuffix(QChar c, int strokes) const { return m_charInfo.strokeSuffix(c, strokes); }
+    qint32 rank(QChar c, Sex sex, Position position) const
+    {
+        return m_charInfo.rank(c, sex, position);
+    }
 
     // --- saved versions ---
     const QStringList &savedVersions() const { return m_savedVersions; }
@@ -157,6 +161,11 @@ public:
 
 private:
     struct WordView;
+    // The order of the counts at that position, for the child's sex.
+    CharRankComparator rankOrder(Position position) const
+    {
+        return CharRankComparator(m_charInfo, sexOf(m_record.male), position);
+    }
     void adjustCounts(qsizetype index, int delta);
     quint64 libraryWord(qsizetype w) const;
     // Replaces the selection's words over a group by op(word index, mask of the group's bits,

@@ -15,8 +15,8 @@ namespace {
 CandidateList expand(const std::vector<NameGroup> &groups)
 {
     static const CharInfo noRanks;
-    return CandidateList::expand(groups, CharRankComparator(noRanks, 0, 0),
-                                 CharRankComparator(noRanks, 0, 1));
+    return CandidateList::expand(groups, CharRankComparator(noRanks, Sex::Boy, Position::First),
+                                 CharRankComparator(noRanks, Sex::Boy, Position::Last));
 }
 
 // The maximal runs of names with that first key, by looking at every name.
