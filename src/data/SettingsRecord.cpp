@@ -5,6 +5,7 @@
 #include "DataReader.h"
 #include "DataWriter.h"
 #include "FatalDataError.h"
+#include "data/ProgramVersion.h"
 
 #include <QIODevice>
 #include <QtDebug>

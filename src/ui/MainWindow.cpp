@@ -16,6 +16,8 @@
 #include "web/StartPage.h"
 #include "web/WebEngineSetup.h"
 
+#include "data/ProgramVersion.h"
+
 #include <QComboBox>
 #include <QEvent>
 #include <QEventLoop>
