@@ -74,7 +74,6 @@ public:
     const CandidateList &givenNames() const { return m_names; }
     CandidateInfo candidateInfo(qsizetype index) const { return m_names.info(index); }
     const QSet<QString> &mainstreamNames() const { return m_mainstreamNames; }
-    bool inMainstream(qsizetype index) const { return m_inMainstream.test(index); }
     // The first 20 mainstream entries in record order, each with its first index or -1.
     const QList<std::pair<QString, qint32>> &recommended() const { return m_recommended; }
 
