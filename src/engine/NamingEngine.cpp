@@ -358,13 +358,15 @@ void NamingEngine::changeGroup(const CandidateList::Group &group, int sign, Op o
         const quint64 old = m_selection.word(w);
         const quint64 now = (op(w, mask, old) & mask) | (old & ~mask);
         if (now != old) {
-            setSelectionWord(w, now);
+            m_selection.setWord(w, now);
             m_changed[size_t(w - first)] = old ^ now;
             changed = true;
         }
     }
-    if (changed)
+    if (changed) {
+        markUnsnapped(first, last + 1);
         countGroup(group, WordView{m_changed.data(), first, last - first + 1}, sign);
+    }
 }
 
 void NamingEngine::recountChars()
@@ -471,11 +473,12 @@ CX_POPCNT_CLONES void NamingEngine::removeByFirstChars(const std::vector<CharKey
                     const quint64 old = m_selection.word(w);
                     const quint64 gone = old & rangeMask(w, begin, end);
                     if (gone) {
-                        setSelectionWord(w, old & ~gone);
+                        m_selection.setWord(w, old & ~gone);
                         m_changed[size_t(w - first)] = gone;
                         m_selectedCount -= std::popcount(gone);
                     }
                 }
+                markUnsnapped(first, last + 1);
                 countRow(group, place.row, WordView{m_changed.data(), first, last - first + 1}, -1);
             }
         });
