@@ -270,7 +270,7 @@ void NamingEngine::markUnsnapped(qsizetype from, qsizetype to)
 void NamingEngine::resetFilters()
 {
     m_selection.assignEmpty(m_names.size());
-    m_unsnapped = BitSet(std::vector<quint64>(size_t(m_selection.wordCount() / 64 + 1), ALL_BITS));
+    markUnsnapped(0, m_selection.wordCount());
     m_elementMask = BitSet::forBits(10);
     for (int e = 0; e < 5; ++e) {
         if (m_usableElements[size_t(e)] == 1) {
@@ -299,8 +299,9 @@ void NamingEngine::applyFilters()
             if (!lastPasses)
                 add &= m_exemptLast.word(w);
             if (add)
-                setSelectionWord(w, m_selection.word(w) | add);
+                m_selection.setWord(w, m_selection.word(w) | add);
         }
+        markUnsnapped(firstWord(run.begin), lastWord(run.end) + 1);
     }
 }
 
@@ -551,8 +552,7 @@ qint32 NamingEngine::removeNames(const std::vector<qsizetype> &indices)
     for (qsizetype i : indices) {
         if (i < 0 || i >= m_names.size() || !m_selection.test(i))
             continue;
-        m_selection.reset(i);
-        adjustCounts(i, -1);
+        deselect(i);
         ++removed;
     }
     m_selectedCount -= removed;

@@ -48,6 +48,7 @@ private slots:
     void batchRemovalEqualsOneRemovalPerKey_data();
     void batchRemovalEqualsOneRemovalPerKey();
     void removeNamesSkipsWhatIsNoCandidate();
+    void eachSnapshotIsTheSetOfItsCommit();
     void elevenCommitsThenNineUndos();
     void undoRightAfterConstructionDoesNothing();
     void undoAfterLibrarySwitch();
@@ -262,6 +263,69 @@ void tst_FilterOperations::removeNamesSkipsWhatIsNoCandidate()
     QVERIFY(!e->dirty());
     QCOMPARE(e->removeNames({}), 0);
     QCOMPARE(e->selectedCount(), 7);
+}
+
+// Each step changes one word of the candidate set that the steps before it left alone (group g
+// holds the names of word g; the Wood group, off at first, the word after the others), or a few
+// that the last steps did not touch, so a snapshot that misses a change shows, also once the
+// history is full and commits reuse the oldest snapshot.
+void tst_FilterOperations::eachSnapshotIsTheSetOfItsCommit()
+{
+    EngineFolder folder;
+    SettingsRecord r = standardRecord();
+    r.groups.clear();
+    auto chars = [](char16_t from) {
+        QString s;
+        for (int k = 0; k < 8; ++k)
+            s.append(QChar(char16_t(from + k)));
+        return s;
+    };
+    constexpr int GROUPS = 80;
+    for (int g = 0; g < GROUPS; ++g)
+        r.groups.push_back(twoCharGroup(4, E::Gold, chars(char16_t(0x4E00 + 8 * g)), 6, E::Gold,
+                                        chars(char16_t(0x6000 + 8 * g))));
+    r.groups.push_back(
+        twoCharGroup(4, E::Wood, chars(char16_t(0x5000)), 6, E::Gold, chars(char16_t(0x7000))));
+    const auto e = generated(r);
+    QCOMPARE(e->selectedCount(), 64 * GROUPS);
+    std::deque<BitSet> expected{e->selection()};
+    auto committed = [&] {
+        expected.push_back(e->selection());
+        if (expected.size() > size_t(NamingEngine::MAX_HISTORY))
+            expected.pop_front();
+    };
+    for (int g = 0; g < GROUPS; ++g) {
+        if (g == 35 || g == 75) { // one commit of its own
+            e->setElementAllowed(true, E::Wood, g == 35);
+            committed();
+            QCOMPARE(e->selection().test(64 * GROUPS), g == 35);
+        }
+        if (g == 13) { // every name removed so far comes back
+            e->applyFilters();
+            e->recountChars();
+        }
+        switch (g % 4) {
+        case 0:
+            e->removeNames({64 * g + 3});
+            break;
+        case 1:
+            e->removeByFirstChar(QChar(char16_t(0x4E00 + 8 * g + 2)), 0);
+            break;
+        case 2:
+            e->removeByLastChar(QChar(char16_t(0x6000 + 8 * g + 4)), 0);
+            break;
+        case 3:
+            e->undo();
+            expected.pop_back();
+            QCOMPARE(e->selection(), expected.back());
+            e->removeNames({64 * g + 9, 64 * g + 10});
+            break;
+        }
+        e->commitStep();
+        committed();
+        QVERIFY2(e->selectionHistory() == expected, qPrintable(QStringLiteral("step %1").arg(g)));
+        CX_VERIFY_COUNTS(*e);
+    }
 }
 
 void tst_FilterOperations::elevenCommitsThenNineUndos()
