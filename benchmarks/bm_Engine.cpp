@@ -1,10 +1,13 @@
-// The engine's operations on a synthetic record of 1,000,000 names, each against an honest pass
-// over the same names timed in the same iteration: one pass over the engine's own per-name data
-// (both key numbers and the element byte) that writes one bit per name, as any name-by-name
-// filter must at least do. `op_us` and `bare_us` are the mean times of the operation and of the
-// pass, `ratio` = op_us / bare_us. `bytes_per_name` is what the engine counts it holds for the
-// project (names, tables, mainstream names, character information, a full undo history);
-// `allocated_per_name` is what the allocator handed out for it.
+// The engine's operations on a synthetic record of 1,000,000 names, each against the least work
+// that operation can do over the same names, timed in the same iteration: for an element toggle
+// one pass over the element bytes that writes one bit per name; for a removal one pass over the
+// position's key numbers with a lookup of each key; for a commit one copy of the candidate set;
+// for a recount and an undo one counting pass (each candidate adds one to both of its keys); for
+// the library switch the element pass, the counting pass and the copy. The baselines read arrays
+// of the engine's own widths (four-byte key numbers, one element byte per name), filled once
+// through its public calls. `op_us` and `bare_us` are the mean times of the operation and of its
+// baseline, `ratio` = op_us / bare_us. `allocated_per_name` is what the allocator handed out for
+// a project with a full undo history.
 #include "BenchRecord.h"
 
 #include "engine/NamingEngine.h"
@@ -19,6 +22,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <chrono>
 #include <memory>
 #include <random>
@@ -78,12 +82,34 @@ QByteArray charInfoFile()
     return packData(encodeCharInfo(records));
 }
 
+// The per-name data the baselines pass over, in the engine's widths.
+struct Flat {
+    std::vector<quint32> firstKey;
+    std::vector<quint32> lastKey;
+    std::vector<quint8> elements;
+    qsizetype firstKeys = 0;
+    qsizetype lastKeys = 0;
+
+    explicit Flat(const NamingEngine &e)
+    {
+        const CandidateList &names = e.givenNames();
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            firstKey.push_back(names.firstKeyIndex(i));
+            lastKey.push_back(names.lastKeyIndex(i));
+            elements.push_back(CandidateList::elementByte(
+                names.firstElementOrdinal(i), names.lastElementOrdinal(i), !names.isSingle(i)));
+        }
+        firstKeys = e.firstCharCounts().size();
+        lastKeys = e.lastCharCounts().size();
+    }
+};
+
 // One working folder and one engine for every benchmark.
 struct Setup {
     QTemporaryDir dir;
     QByteArray record = syntheticRecord();
     std::unique_ptr<NamingEngine> engine;
-    std::vector<quint64> bits;
+    std::unique_ptr<Flat> flat;
 
     Setup()
     {
@@ -93,7 +119,7 @@ struct Setup {
         h.write(charInfoFile());
         h.close();
         engine = std::make_unique<NamingEngine>(record);
-        bits.assign(size_t(engine->givenNames().size() / 64 + 1), 0);
+        flat = std::make_unique<Flat>(*engine);
     }
 };
 
@@ -103,22 +129,96 @@ Setup &setup()
     return s;
 }
 
-// Reads both key numbers and the element byte of every name and writes one bit per name.
-void honestPass(const CandidateList &names, std::vector<quint64> &bits)
+void keep(const std::vector<quint64> &bits)
 {
-    const quint32 *firstKey = names.firstKeyData();
-    const quint32 *lastKey = names.lastKeyData();
-    const quint8 *elements = names.elementData();
-    const qsizetype n = names.size();
-    for (qsizetype w = 0; w * 64 < n; ++w) {
-        quint64 word = 0;
-        const qsizetype end = std::min(n, w * 64 + 64);
-        for (qsizetype i = w * 64; i < end; ++i)
-            word |= quint64((firstKey[i] ^ lastKey[i] ^ elements[i]) & 1) << (i & 63);
-        bits[size_t(w)] = word;
-    }
     benchmark::DoNotOptimize(bits.data());
     benchmark::ClobberMemory();
+}
+
+// Writes into bits, per word w, store(w, the word of bitOf(i) for its 64 names); full words
+// in fixed steps of 64, which the compiler unrolls.
+template <typename BitOf, typename Store>
+void packBits(qsizetype n, std::vector<quint64> &bits, BitOf bitOf, Store store)
+{
+    bits.resize(size_t(n / 64 + 1));
+    qsizetype w = 0;
+    for (; w * 64 + 64 <= n; ++w) {
+        const qsizetype base = w * 64;
+        quint64 word = 0;
+        for (int j = 0; j < 64; ++j)
+            word |= quint64(bitOf(base + j)) << j;
+        bits[size_t(w)] = store(w, word);
+    }
+    quint64 word = 0;
+    for (qsizetype i = w * 64; i < n; ++i)
+        word |= quint64(bitOf(i)) << (i & 63);
+    bits[size_t(w)] = store(w, word);
+    keep(bits);
+}
+
+// One bit per name from a table indexed by its element byte.
+void elementPass(const Flat &flat, const std::array<quint8, 128> &passes,
+                 std::vector<quint64> &bits)
+{
+    const quint8 *elements = flat.elements.data();
+    packBits(
+        qsizetype(flat.elements.size()), bits, [&](qsizetype i) { return passes[elements[i]]; },
+        [](qsizetype, quint64 word) { return word; });
+}
+
+// The candidate set without every name whose key number the lookup marks.
+void keyPass(const std::vector<quint32> &keys, const std::vector<quint8> &removed,
+             const BitSet &selection, std::vector<quint64> &bits)
+{
+    const quint32 *key = keys.data();
+    const quint8 *marked = removed.data();
+    packBits(
+        qsizetype(keys.size()), bits, [&](qsizetype i) { return marked[key[i]]; },
+        [&](qsizetype w, quint64 gone) { return selection.word(w) & ~gone; });
+}
+
+// Reads every key number of the position once, without a lookup: the plain pass over the array.
+void arrayPass(const std::vector<quint32> &keys)
+{
+    quint32 sum = 0;
+    for (quint32 k : keys)
+        sum += k;
+    benchmark::DoNotOptimize(sum);
+}
+
+void copyPass(const BitSet &selection, std::vector<quint64> &bits)
+{
+    bits.resize(selection.words().size());
+    std::copy(selection.words().begin(), selection.words().end(), bits.begin());
+    keep(bits);
+}
+
+// Each candidate adds one to the count of both of its keys.
+void countingPass(const Flat &flat, const BitSet &selection, std::vector<qint32> &first,
+                  std::vector<qint32> &last)
+{
+    first.assign(size_t(flat.firstKeys), 0);
+    last.assign(size_t(flat.lastKeys), 0);
+    selection.forEachSetBit([&](qsizetype i) {
+        ++first[flat.firstKey[size_t(i)]];
+        ++last[flat.lastKey[size_t(i)]];
+    });
+    benchmark::DoNotOptimize(first.data());
+    benchmark::DoNotOptimize(last.data());
+    benchmark::ClobberMemory();
+}
+
+// Per element byte, whether the name passes the element mask at both positions.
+std::array<quint8, 128> elementTable(const BitSet &mask)
+{
+    std::array<quint8, 128> passes{};
+    for (int b = 0; b < 128; ++b) {
+        const auto elements = quint8(b);
+        const bool first = !CandidateList::isTwoChars(elements) ||
+                           mask.test(CandidateList::firstElementOf(elements));
+        passes[size_t(b)] = first && mask.test(5 + CandidateList::lastElementOf(elements));
+    }
+    return passes;
 }
 
 using Clock = std::chrono::steady_clock;
@@ -133,14 +233,13 @@ NamingEngine &freshEngine()
     return e;
 }
 
-// Per iteration: untimed prepare, the operation (timed), the honest pass (timed).
-template <typename Prepare, typename Op>
-void measure(benchmark::State &state, Prepare prepare, Op op)
+// Per iteration: untimed prepare, the operation (timed), its baseline (timed).
+template <typename Prepare, typename Op, typename Baseline>
+void measure(benchmark::State &state, Prepare prepare, Op op, Baseline baseline)
 {
-    Setup &s = setup();
     NamingEngine &e = freshEngine();
     state.counters["selected"] = e.selectedCount();
-    honestPass(e.givenNames(), s.bits); // warm
+    baseline(e); // warm
     Clock::duration opTime{}, bareTime{};
     for (auto _ : state) {
         state.PauseTiming();
@@ -149,7 +248,7 @@ void measure(benchmark::State &state, Prepare prepare, Op op)
         const auto t0 = Clock::now();
         op(e);
         const auto t1 = Clock::now();
-        honestPass(e.givenNames(), s.bits);
+        baseline(e);
         const auto t2 = Clock::now();
         opTime += t1 - t0;
         bareTime += t2 - t1;
@@ -169,9 +268,13 @@ void BM_SetElementAllowed(benchmark::State &state)
 {
     const bool first = state.range(0) != 0;
     const bool allowed = state.range(1) != 0;
+    std::vector<quint64> bits;
     measure(
         state, [=](NamingEngine &e) { e.setElementAllowed(first, FiveElement::Gold, !allowed); },
-        [=](NamingEngine &e) { e.setElementAllowed(first, FiveElement::Gold, allowed); });
+        [=](NamingEngine &e) { e.setElementAllowed(first, FiveElement::Gold, allowed); },
+        [&](const NamingEngine &e) {
+            elementPass(*setup().flat, elementTable(e.elementMask()), bits);
+        });
 }
 
 // The most frequent keys of a position among the current candidates, most frequent first.
@@ -188,14 +291,31 @@ std::vector<CharKey> frequentKeys(const CharCounts &counts, size_t how)
     return keys;
 }
 
+// Per key number of the position, whether one of the removed keys (strokes 0: any) matches it.
+std::vector<quint8> removedKeys(const CharCounts &counts, const std::vector<CharKey> &keys)
+{
+    std::vector<quint8> removed(size_t(counts.size()), 0);
+    for (qsizetype k = 0; k < counts.size(); ++k) {
+        for (const CharKey &key : keys) {
+            if (counts.key(k).character == key.character &&
+                (key.strokes == 0 || counts.key(k).strokes == key.strokes))
+                removed[size_t(k)] = 1;
+        }
+    }
+    return removed;
+}
+
 // Args: position (1 first, 0 last), number of keys removed in one call.
 void BM_RemoveKeys(benchmark::State &state)
 {
     const bool first = state.range(0) != 0;
     NamingEngine &e = freshEngine();
-    const std::vector<CharKey> keys =
-        frequentKeys(first ? e.firstCharCounts() : e.lastCharCounts(), size_t(state.range(1)));
-    qint32 removed = 0;
+    const CharCounts &counts = first ? e.firstCharCounts() : e.lastCharCounts();
+    const std::vector<CharKey> keys = frequentKeys(counts, size_t(state.range(1)));
+    const std::vector<quint8> removed = removedKeys(counts, keys);
+    const Flat &flat = *setup().flat;
+    std::vector<quint64> bits;
+    qint32 removedNames = 0;
     measure(
         state,
         [](NamingEngine &e) {
@@ -209,45 +329,73 @@ void BM_RemoveKeys(benchmark::State &state)
                 e.removeByFirstChars(keys);
             else
                 e.removeByLastChars(keys);
-            removed = before - e.selectedCount();
+            removedNames = before - e.selectedCount();
+        },
+        [&](const NamingEngine &e) {
+            keyPass(first ? flat.firstKey : flat.lastKey, removed, e.selection(), bits);
         });
-    state.counters["removed"] = removed;
+    state.counters["removed"] = removedNames;
+    // Against the plain pass over the key array as well.
+    const std::vector<quint32> &array = first ? flat.firstKey : flat.lastKey;
+    arrayPass(array); // warm
+    const auto t0 = Clock::now();
+    constexpr int PASSES = 50;
+    for (int p = 0; p < PASSES; ++p)
+        arrayPass(array);
+    const double arrayUs =
+        std::chrono::duration<double, std::micro>(Clock::now() - t0).count() / PASSES;
+    state.counters["array_us"] = arrayUs;
+    state.counters["array_ratio"] = state.counters["op_us"] / arrayUs;
 }
 
 void BM_CommitStep(benchmark::State &state)
 {
+    std::vector<quint64> bits;
     measure(
-        state, [](NamingEngine &) {}, [](NamingEngine &e) { e.commitStep(); });
+        state, [](NamingEngine &) {}, [](NamingEngine &e) { e.commitStep(); },
+        [&](const NamingEngine &e) { copyPass(e.selection(), bits); });
 }
 
 void BM_Undo(benchmark::State &state)
 {
+    std::vector<qint32> first, last;
     measure(
         state,
         [](NamingEngine &e) {
             e.setElementAllowed(true, FiveElement::Gold, false);
             e.setElementAllowed(true, FiveElement::Gold, true);
         },
-        [](NamingEngine &e) { e.undo(); });
+        [](NamingEngine &e) { e.undo(); },
+        [&](const NamingEngine &e) { countingPass(*setup().flat, e.selection(), first, last); });
 }
 
 // Arg: 1 to the full-combination library, 0 to the mainstream one.
 void BM_SwitchLibrary(benchmark::State &state)
 {
     const bool toFull = state.range(0) != 0;
+    std::vector<quint64> bits, copy;
+    std::vector<qint32> first, last;
     measure(
         state,
         [=](NamingEngine &e) {
             if (e.fullCombination() == toFull)
                 e.switchLibrary();
         },
-        [](NamingEngine &e) { e.switchLibrary(); });
+        [](NamingEngine &e) { e.switchLibrary(); },
+        [&](const NamingEngine &e) {
+            const Flat &flat = *setup().flat;
+            elementPass(flat, elementTable(e.elementMask()), bits);
+            countingPass(flat, e.selection(), first, last);
+            copyPass(e.selection(), copy);
+        });
 }
 
 void BM_RecountChars(benchmark::State &state)
 {
+    std::vector<qint32> first, last;
     measure(
-        state, [](NamingEngine &) {}, [](NamingEngine &e) { e.recountChars(); });
+        state, [](NamingEngine &) {}, [](NamingEngine &e) { e.recountChars(); },
+        [&](const NamingEngine &e) { countingPass(*setup().flat, e.selection(), first, last); });
 }
 
 qsizetype allocatedBytes()
@@ -270,7 +418,6 @@ void BM_EngineMemory(benchmark::State &state)
             e->setElementAllowed(i % 2 == 0, FiveElement::Gold, i % 4 < 2);
         const qsizetype after = allocatedBytes();
         const double names = double(e->givenNames().size());
-        state.counters["bytes_per_name"] = double(e->memoryBytes()) / names;
         state.counters["allocated_per_name"] = double(after - before) / names;
         state.counters["history"] = double(e->selectionHistory().size());
         state.counters["names"] = names;

@@ -1,10 +1,13 @@
-// The name-by-name page's first group-mode page over 1,000,000 candidates (a generated project:
-// the full-combination library, every name a candidate), against building the same number of
-// bare tick boxes and links, with their texts made beforehand, in a grid of the same columns,
-// timed in the same iteration. `page_us` and `bare_us` are the mean times, `ratio` = page_us /
-// bare_us, `shown` the names on the page, `keys` the first-position keys of the library.
-// Arg: the names of one first-position key (the first characters pair with that many second
-// characters), so the page holds two groups of 40 or seven groups of 8.
+// The name-by-name page's first group-mode page over about 1,000,000 candidates (a generated
+// project: the full-combination library, every name a candidate), against building the same
+// number of bare tick boxes and links, with their texts made beforehand, in a grid of the same
+// columns, timed in the same iteration. `page_us` and `bare_us` are the mean times, `ratio` =
+// page_us / bare_us, `shown` the names on the page, `keys` the first-position keys of the
+// library.
+// Arg perKey: the names of one first-position key (the first characters pair with that many
+// second characters), so the page holds two groups of 40, seven groups of 8, or one group of 183
+// (the largest family of real names). Arg singles: 1 adds a group of 2,500 one-character names,
+// whose star key then comes first, so the page is that one group.
 #include "BenchRecord.h"
 #include "RecordWindow.h"
 #include "WidgetBenchmarkMain.h"
@@ -34,10 +37,19 @@ namespace {
 constexpr int NAMES = 1'000'000;
 constexpr int STROKE_GROUPS = 25; // one record group per first stroke count
 
-QByteArray millionNames(int perKey)
+struct Project {
+    QByteArray record;
+    qint32 names = 0;
+};
+
+Project millionNames(int perKey, bool singles)
 {
     SettingsRecord r = benchRecord(QStringLiteral("八字喜金"));
-    const int firsts = NAMES / perKey / STROKE_GROUPS;
+    const int singleNames = singles ? 2500 : 0;
+    // The character information ranks none of the characters from U+3400 on: their keys follow
+    // the star's and one another in code order.
+    const char16_t firstBase = singles || perKey > 50 ? 0x3400 : 0x4E00;
+    const int firsts = (NAMES - singleNames) / perKey / STROKE_GROUPS;
     QString seconds;
     for (int k = 0; k < perKey; ++k)
         seconds.append(QChar(char16_t(0x6C00 + k)));
@@ -45,12 +57,19 @@ QByteArray millionNames(int perKey)
         NameGroup group;
         group.firstStrokes = g + 1;
         for (int k = 0; k < firsts; ++k)
-            group.firstChars.append(QChar(char16_t(0x4E00 + k)));
+            group.firstChars.append(QChar(char16_t(firstBase + k)));
         group.secondStrokes = 6;
         group.secondChars = seconds;
         r.groups.push_back(group);
     }
-    return encodeSettings(r);
+    if (singles) {
+        NameGroup group;
+        group.firstStrokes = 7;
+        for (int k = 0; k < singleNames; ++k)
+            group.firstChars.append(QChar(char16_t(0x3400 + k)));
+        r.groups.push_back(group);
+    }
+    return {encodeSettings(r), firsts * perKey * STROKE_GROUPS + singleNames};
 }
 
 // The bare widgets: one ticked box in the large font and one link per name, in a grid, built
@@ -86,14 +105,15 @@ void BM_FirstGroupPage(benchmark::State &state)
     // The web panes in text mode: no browser starts, nothing is fetched.
     Browsers::setFactory([](QWidget *) { return std::unique_ptr<BrowserControl>(); });
     QDir::setCurrent(dir.path());
-    RecordWindow window(nullptr, millionNames(int(state.range(0))));
+    const Project project = millionNames(int(state.range(0)), state.range(1) != 0);
+    RecordWindow window(nullptr, project.record);
     window.openMainViewNow();
     window.showPage(5);
     QCoreApplication::processEvents();
     auto *page = static_cast<NameByNamePage *>(window.pages()[5]);
     const NamingEngine &engine = window.engine();
-    if (engine.selectedCount() != NAMES) {
-        state.SkipWithError("the record does not give a million candidates");
+    if (engine.selectedCount() != project.names) {
+        state.SkipWithError("the record does not give every name as a candidate");
         return;
     }
 
@@ -136,7 +156,13 @@ void BM_FirstGroupPage(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_FirstGroupPage)->Arg(40)->Arg(8)->ArgName("perKey")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FirstGroupPage)
+    ->Args({40, 0})
+    ->Args({8, 0})
+    ->Args({183, 0})
+    ->Args({40, 1})
+    ->ArgNames({"perKey", "singles"})
+    ->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {

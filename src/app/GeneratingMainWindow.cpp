@@ -69,7 +69,7 @@ void GeneratingMainWindow::loadSession()
         accepted = birth->surname.size() == 1 &&
                    generator.writeSettings(m_channelCode, m_channelNumber, birth->surname.front(),
                                            birth->year, birth->month, birth->day, birth->hour,
-                                           birth->minute, QString(), birth->male ? 1 : 0, buffer);
+                                           birth->minute, QString(), sexOf(birth->male), buffer);
         if (!accepted) {
             rejectOrEnd(prompts(), shell(), QStringLiteral("输入无效"),
                         QStringLiteral("请检查姓是否正确输入"));

@@ -4,7 +4,6 @@
 #include "DataErrors.h"
 #include "DataWriter.h"
 #include "FatalDataError.h"
-#include "HeapBytes.h"
 
 QString CharInfo::charNote(QChar c) const
 {
@@ -19,22 +18,13 @@ QString CharInfo::strokeSuffix(QChar c, int strokes) const
     return QString::number(strokes);
 }
 
-qint32 CharInfo::rank(QChar c, int column) const
+qint32 CharInfo::rank(QChar c, Sex sex, Position position) const
 {
-    if (column < 0 || column > 3)
-        return UNRANKED;
+    const int column = (sex == Sex::Boy ? 0 : 2) + (position == Position::Last ? 1 : 0);
     const auto it = charRanks.constFind(c);
     if (it == charRanks.constEnd() || (*it)[size_t(column)] == 0)
         return UNRANKED;
     return (*it)[size_t(column)];
-}
-
-qsizetype CharInfo::memoryBytes() const
-{
-    qsizetype bytes = HeapBytes::tableOf(charNotes) + HeapBytes::tableOf(charRanks);
-    for (const QString &note : charNotes)
-        bytes += HeapBytes::of(note);
-    return bytes;
 }
 
 QByteArray encodeCharInfo(const QList<CharInfoRecord> &records)

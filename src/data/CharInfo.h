@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Position.h"
+#include "Sex.h"
+
 #include <QByteArray>
 #include <QChar>
 #include <QHash>
@@ -28,11 +31,8 @@ public:
     QString charNote(QChar c) const;
     // The stroke count as text when the explanation begins with the character itself, else "".
     QString strokeSuffix(QChar c, int strokes) const;
-    // The rank in one column; no rank (0, or no record) counts as `UNRANKED`.
-    qint32 rank(QChar c, int column) const;
-
-    // Heap bytes of both tables and the explanations.
-    qsizetype memoryBytes() const;
+    // The rank for that sex at that position; no rank (0, or no record) counts as `UNRANKED`.
+    qint32 rank(QChar c, Sex sex, Position position) const;
 };
 
 // One record of "h.db3": the character (only its first unit is the key), its explanation and

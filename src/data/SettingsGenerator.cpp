@@ -55,17 +55,19 @@ const StrokeComboTable &SettingsGenerator::boyCombos()
     return m_boyCombos;
 }
 
-const CharDictionary *SettingsGenerator::forSex(int sex)
+const CharDictionary *SettingsGenerator::forSex(Sex sex)
 {
     ensureDictionaries();
-    if (sex == 0)
+    switch (sex) {
+    case Sex::Girl:
         return &m_girlDictionary;
-    if (sex == 1)
+    case Sex::Boy:
         return &m_boyDictionary;
+    }
     return nullptr;
 }
 
-CharSet SettingsGenerator::charsFor(qint32 strokes, FiveElement element, int sex)
+CharSet SettingsGenerator::charsFor(qint32 strokes, FiveElement element, Sex sex)
 {
     const CharDictionary *dictionary = forSex(sex);
     return dictionary ? dictionary->chars(strokes, element) : CharSet();
@@ -87,14 +89,14 @@ QString SettingsGenerator::favouredElement(int year, int month, int day, int hou
 
 bool SettingsGenerator::writeSettings(const QString &channelCode, qint32 channelNumber,
                                       QChar surname, int year, int month, int day, int hour,
-                                      int minute, const QString &birthPlace, int sex,
+                                      int minute, const QString &birthPlace, Sex sex,
                                       QIODevice &output)
 {
     loadElementTable();
     const auto strokes = surnameStrokes(surname);
     if (!strokes)
         return false;
-    const std::vector<qint16> &row = (sex == 0 ? girlCombos() : boyCombos()).row(*strokes);
+    const std::vector<qint16> &row = (sex == Sex::Girl ? girlCombos() : boyCombos()).row(*strokes);
     if (row.empty())
         return false;
     const QString elementName = favouredElement(year, month, day, hour);
@@ -113,7 +115,7 @@ bool SettingsGenerator::writeSettings(const QString &channelCode, qint32 channel
     r.birthMinute = r.solarMinute = minute;
     r.birthPlace = birthPlace;
     r.baziSummary = QStringLiteral("八字喜") + elementName;
-    r.male = sex == 1;
+    r.male = sex == Sex::Boy;
     for (const qint16 pair : row) {
         const int first = StrokeComboTable::firstStrokes(pair);
         const int last = StrokeComboTable::lastStrokes(pair);

@@ -3,6 +3,7 @@
 #include "CharDictionary.h"
 #include "CharSet.h"
 #include "ElementTable.h"
+#include "Sex.h"
 #include "StrokeComboTable.h"
 #include "SurnameTable.h"
 
@@ -31,16 +32,16 @@ public:
 
     // Writes one complete record into output (opened for writing when it is not open yet) and
     // closes it. False, with nothing written, for a surname the surname table lacks or whose
-    // stroke count has no row in the table of the child's sex. Sex 0 is a girl, 1 a boy.
+    // stroke count has no row in the table of the child's sex.
     bool writeSettings(const QString &channelCode, qint32 channelNumber, QChar surname, int year,
-                       int month, int day, int hour, int minute, const QString &birthPlace, int sex,
+                       int month, int day, int hour, int minute, const QString &birthPlace, Sex sex,
                        QIODevice &output);
 
     // The characters of that stroke count and element in the dictionary of that sex, in the
-    // order the record stores them; empty for any sex but 0 and 1.
-    CharSet charsFor(qint32 strokes, FiveElement element, int sex);
-    // The dictionary of the sex (0 girls, 1 boys); nothing for any other value.
-    const CharDictionary *forSex(int sex);
+    // order the record stores them; empty for a value that is no sex.
+    CharSet charsFor(qint32 strokes, FiveElement element, Sex sex);
+    // The dictionary of the sex; nothing for a value that is no sex.
+    const CharDictionary *forSex(Sex sex);
     std::optional<qint32> surnameStrokes(QChar surname);
     QString favouredElement(int year, int month, int day, int hour);
 

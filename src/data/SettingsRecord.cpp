@@ -6,6 +6,7 @@
 #include "DataWriter.h"
 #include "FatalDataError.h"
 #include "ProgramWords.h"
+#include "data/ProgramVersion.h"
 
 #include <QIODevice>
 #include <QtDebug>

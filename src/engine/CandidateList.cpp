@@ -3,7 +3,6 @@
 #include "engine/CharRankComparator.h"
 
 #include "data/FatalDataError.h"
-#include "data/HeapBytes.h"
 #include "data/SettingsRecord.h"
 
 #include <QDebug>
@@ -289,13 +288,4 @@ quint64 CandidateList::textCode(qsizetype i) const
     if (isSingle(i))
         return quint64(1) << 32 | lastChar(i).unicode();
     return quint64(2) << 32 | quint32(firstChar(i).unicode()) << 16 | lastChar(i).unicode();
-}
-
-qsizetype CandidateList::memoryBytes() const
-{
-    return HeapBytes::of(m_firstKey) + HeapBytes::of(m_lastKey) + HeapBytes::of(m_elements) +
-           HeapBytes::of(m_firstKeys) + HeapBytes::of(m_lastKeys) + HeapBytes::of(m_groups) +
-           HeapBytes::of(m_runs) + HeapBytes::of(m_rowKeys) + HeapBytes::of(m_columnKeys) +
-           HeapBytes::of(m_rowStart) + HeapBytes::of(m_rows) + HeapBytes::of(m_columnStart) +
-           HeapBytes::of(m_columns) + HeapBytes::of(m_firstByChar) + HeapBytes::of(m_lastByChar);
 }

@@ -128,14 +128,6 @@ public:
     static quint64 textCode(const QString &text);
     quint64 textCode(qsizetype i) const;
 
-    // Heap bytes of everything it holds.
-    qsizetype memoryBytes() const;
-
-    // Raw per-name arrays for the linear passes.
-    const quint32 *firstKeyData() const { return m_firstKey.data(); }
-    const quint32 *lastKeyData() const { return m_lastKey.data(); }
-    const quint8 *elementData() const { return m_elements.data(); }
-
 private:
     static std::span<const quint32> keysOf(const std::vector<quint32> &byChar,
                                            const std::vector<CharKey> &keys, QChar c);

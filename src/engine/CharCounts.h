@@ -16,7 +16,6 @@ public:
     const CharKey &key(qsizetype k) const { return m_keys[size_t(k)]; }
     qint32 count(qsizetype k) const { return m_counts[size_t(k)]; }
     const std::vector<CharKey> &keys() const { return m_keys; }
-    const std::vector<qint32> &counts() const { return m_counts; }
     const CharRankComparator &order() const { return m_order; }
 
     // The key's number, or -1 when no candidate has it.
@@ -25,8 +24,6 @@ public:
     // The key's count; 0 for a key no candidate has.
     qint32 value(const CharKey &key) const;
 
-    void increment(qsizetype k) { ++m_counts[size_t(k)]; }
-    void decrement(qsizetype k) { --m_counts[size_t(k)]; }
     void add(qsizetype k, qint32 delta) { m_counts[size_t(k)] += delta; }
     void clearCounts();
 

@@ -2,18 +2,17 @@
 
 #include "data/CharInfo.h"
 
-CharRankComparator::CharRankComparator(const CharInfo &info, int sexIndex, int position)
+CharRankComparator::CharRankComparator(const CharInfo &info, Sex sex, Position position)
     : m_info(&info)
-    , m_sexIndex(sexIndex)
+    , m_sex(sex)
     , m_position(position)
 {
 }
 
 int CharRankComparator::compare(const CharKey &a, const CharKey &b) const
 {
-    const int column = 2 * m_sexIndex + m_position;
-    const qint32 ra = m_info->rank(a.character, column);
-    const qint32 rb = m_info->rank(b.character, column);
+    const qint32 ra = m_info->rank(a.character, m_sex, m_position);
+    const qint32 rb = m_info->rank(b.character, m_sex, m_position);
     if (ra != rb)
         return ra < rb ? -1 : 1;
     if (a.character != b.character)

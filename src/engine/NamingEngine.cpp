@@ -1,12 +1,10 @@
 #include "NamingEngine.h"
 
-#include "engine/LibraryToggleTask.h"
 #include "engine/ResultsFile.h"
 #include "engine/SavedVersionFile.h"
 #include "engine/ServiceLinks.h"
 
 #include "data/FatalDataError.h"
-#include "data/HeapBytes.h"
 #include "data/InputStream.h"
 #include "data/ProgramWords.h"
 #include "data/RegularFile.h"
@@ -37,21 +35,15 @@ bool hasBitFrom(const BitSet &set, qsizetype from)
     return false;
 }
 
-int sexIndexOf(const SettingsRecord &record)
-{
-    return record.male ? 0 : 1;
-}
-
 } // namespace
 
 NamingEngine::NamingEngine(InputStream *record)
     : m_charInfo(loadCharInfo())
     , m_record(record ? readSettings(*record) : readSettingsFile())
-    , m_names(CandidateList::expand(m_record.groups,
-                                    CharRankComparator(m_charInfo, sexIndexOf(m_record), 0),
-                                    CharRankComparator(m_charInfo, sexIndexOf(m_record), 1)))
-    , m_firstCounts(m_names.firstKeys(), CharRankComparator(m_charInfo, sexIndexOf(m_record), 0))
-    , m_lastCounts(m_names.lastKeys(), CharRankComparator(m_charInfo, sexIndexOf(m_record), 1))
+    , m_names(CandidateList::expand(m_record.groups, rankOrder(Position::First),
+                                    rankOrder(Position::Last)))
+    , m_firstCounts(m_names.firstKeys(), rankOrder(Position::First))
+    , m_lastCounts(m_names.lastKeys(), rankOrder(Position::Last))
     , m_clock([] { return QDateTime::currentDateTime(); })
 {
     // The reader validated the summary already; this only turns it into elements.
@@ -99,6 +91,7 @@ NamingEngine::NamingEngine(InputStream *record)
     }
 
     buildExemptions();
+    m_groupColumns.assign(m_names.groups().size(), 0);
 
     // The expanded lists replace these.
     m_record.groups = {};
@@ -264,9 +257,21 @@ quint64 NamingEngine::libraryWord(qsizetype w) const
     return m_fullCombination ? ALL_BITS : m_inMainstream.word(w);
 }
 
+void NamingEngine::setSelectionWord(qsizetype w, quint64 bits)
+{
+    m_selection.setWord(w, bits);
+    m_unsnapped.set(w);
+}
+
+void NamingEngine::markUnsnapped(qsizetype from, qsizetype to)
+{
+    setRange(m_unsnapped, from, to);
+}
+
 void NamingEngine::resetFilters()
 {
     m_selection.assignEmpty(m_names.size());
+    markUnsnapped(0, m_selection.wordCount());
     m_elementMask = BitSet::forBits(10);
     for (int e = 0; e < 5; ++e) {
         if (m_usableElements[size_t(e)] == 1) {
@@ -297,6 +302,7 @@ void NamingEngine::applyFilters()
             if (add)
                 m_selection.setWord(w, m_selection.word(w) | add);
         }
+        markUnsnapped(firstWord(run.begin), lastWord(run.end) + 1);
     }
 }
 
@@ -359,8 +365,10 @@ void NamingEngine::changeGroup(const CandidateList::Group &group, int sign, Op o
             changed = true;
         }
     }
-    if (changed)
+    if (changed) {
+        markUnsnapped(first, last + 1);
         countGroup(group, WordView{m_changed.data(), first, last - first + 1}, sign);
+    }
 }
 
 void NamingEngine::recountChars()
@@ -370,6 +378,25 @@ void NamingEngine::recountChars()
     const WordView bits{m_selection.words().data(), 0, m_selection.wordCount()};
     for (const CandidateList::Group &group : m_names.groups())
         countGroup(group, bits, +1);
+    m_selectedCount = qint32(m_selection.count());
+}
+
+std::vector<qsizetype> NamingEngine::candidatesOfFirstKey(quint32 keyIndex) const
+{
+    std::vector<qsizetype> found;
+    if (keyIndex >= quint32(m_firstCounts.size()))
+        return found;
+    // The key's names lie in a few index ranges: only their words are read, and reading stops
+    // once the key's count is reached.
+    const auto expected = size_t(m_firstCounts.count(keyIndex));
+    found.reserve(expected);
+    const WordView bits{m_selection.words().data(), 0, m_selection.wordCount()};
+    for (const auto &[begin, end] : m_names.firstKeyRanges(keyIndex)) {
+        if (found.size() >= expected)
+            break;
+        bits.forEachBit(begin, end, [&](qsizetype i) { found.push_back(i); });
+    }
+    return found;
 }
 
 void NamingEngine::adjustCounts(qsizetype index, int delta)
@@ -382,7 +409,7 @@ void NamingEngine::select(qsizetype index)
 {
     if (index < 0 || index >= m_names.size() || m_selection.test(index))
         return;
-    m_selection.set(index);
+    setSelectionWord(index >> 6, m_selection.word(index >> 6) | quint64(1) << (index & 63));
     adjustCounts(index, +1);
 }
 
@@ -390,14 +417,13 @@ void NamingEngine::deselect(qsizetype index)
 {
     if (!m_selection.test(index) || index >= m_names.size())
         return;
-    m_selection.reset(index);
+    setSelectionWord(index >> 6, m_selection.word(index >> 6) & ~(quint64(1) << (index & 63)));
     adjustCounts(index, -1);
 }
 
 // --- filter operations and undo ---
 
-CX_POPCNT_CLONES void NamingEngine::setElementAllowed(bool firstPosition, FiveElement element,
-                                                      bool allowed)
+void NamingEngine::setElementAllowed(bool firstPosition, FiveElement element, bool allowed)
 {
     const int e = Elements::ordinal(element);
     m_elementMask.assign(firstPosition ? e : 5 + e, allowed);
@@ -454,33 +480,84 @@ CX_POPCNT_CLONES void NamingEngine::removeByFirstChars(const std::vector<CharKey
                         m_selectedCount -= std::popcount(gone);
                     }
                 }
+                markUnsnapped(first, last + 1);
                 countRow(group, place.row, WordView{m_changed.data(), first, last - first + 1}, -1);
             }
         });
 }
 
-void NamingEngine::removeByLastChars(const std::vector<CharKey> &removed)
+CX_POPCNT_CLONES void NamingEngine::removeByLastChars(const std::vector<CharKey> &removed)
 {
     if (m_selectedCount == 0)
         return;
-    // A last key's names are whole group columns.
+    // A last key's names are whole group columns, so every candidate of a removed key goes and
+    // its count becomes 0. Each group that holds one is cleared row by row through the mask of
+    // its removed columns, and each row's first key loses what the row lost.
+    std::vector<quint32> keys, groups;
+    m_columns.clear();
     forEachRemovedKey(
         removed, m_names.lastKeys(), m_lastCounts, [&](QChar c) { return m_names.lastKeysOf(c); },
         [&](quint32 k) {
+            keys.push_back(k);
             for (const CandidateList::Column &place : m_names.columnsOfLastKey(k)) {
-                const CandidateList::Group &group = m_names.groups()[place.group];
-                const quint32 *rowKeys = m_names.rowKeys().data() + group.rowKeys;
-                for (quint32 r = 0; r < group.rows; ++r) {
-                    const qsizetype i = group.rowBegin(r) + place.column;
-                    if (!m_selection.test(i))
-                        continue;
-                    m_selection.reset(i);
-                    m_firstCounts.decrement(rowKeys[r]);
-                    m_lastCounts.decrement(k);
-                    --m_selectedCount;
+                quint32 &at = m_groupColumns[place.group];
+                if (at == 0) {
+                    groups.push_back(place.group);
+                    at = quint32(m_columns.size()) + 1;
+                    m_columns.resize(m_columns.size() + m_names.groups()[place.group].columns / 64 +
+                                     1);
                 }
+                m_columns[at - 1 + place.column / 64] |= quint64(1) << (place.column & 63);
             }
         });
+    for (quint32 g : groups) {
+        const CandidateList::Group &group = m_names.groups()[g];
+        const quint32 *rowKeys = m_names.rowKeys().data() + group.rowKeys;
+        const quint64 *columns = m_columns.data() + m_groupColumns[g] - 1;
+        const size_t columnWords = group.columns / 64 + 1;
+        m_groupColumns[g] = 0;
+        auto clear = [&](qsizetype w, quint64 mask) {
+            const quint64 old = m_selection.word(w);
+            m_selection.setWord(w, old & ~mask);
+            return qint32(std::popcount(old & mask));
+        };
+        // One mask word over a row from bit `shift` of word w on; the bits the shift pushes out
+        // go into the next word (in two steps: a shift by 64 is undefined).
+        auto clearRow = [&](qsizetype w, int shift, quint64 mask) {
+            return clear(w, mask << shift) + clear(w + 1, mask >> 1 >> (63 - shift));
+        };
+        qint32 total = 0;
+        for (quint32 r = 0; r < group.rows; ++r) {
+            const qsizetype begin = group.rowBegin(r);
+            const qsizetype w = begin >> 6;
+            const int shift = int(begin & 63);
+            qint32 gone = clearRow(w, shift, columns[0]);
+            // A group wider than a word has more mask words, most of them empty.
+            for (size_t j = 1; j < columnWords; ++j) {
+                if (columns[j])
+                    gone += clearRow(w + qsizetype(j), shift, columns[j]);
+            }
+            m_firstCounts.add(rowKeys[r], -gone);
+            total += gone;
+        }
+        m_selectedCount -= total;
+        markUnsnapped(firstWord(group.begin), lastWord(group.end()) + 1);
+    }
+    for (quint32 k : keys)
+        m_lastCounts.add(k, -m_lastCounts.count(k));
+}
+
+qint32 NamingEngine::removeNames(const std::vector<qsizetype> &indices)
+{
+    qint32 removed = 0;
+    for (qsizetype i : indices) {
+        if (i < 0 || i >= m_names.size() || !m_selection.test(i))
+            continue;
+        deselect(i);
+        ++removed;
+    }
+    m_selectedCount -= removed;
+    return removed;
 }
 
 void NamingEngine::removeByFirstChar(QChar character, qint32 strokes)
@@ -509,9 +586,58 @@ void pushSnapshot(std::deque<BitSet> &history, const BitSet &current)
 }
 } // namespace
 
+void NamingEngine::snapshotSelection()
+{
+    std::deque<BitSet> &history = m_selectionHistory;
+    if (qsizetype(history.size()) < MAX_HISTORY) {
+        if (!history.empty()) {
+            m_snapshotDiffs.push_back(std::move(m_unsnapped));
+            m_unsnapped = BitSet();
+        }
+        m_unsnapped.clearFrom(0);
+        history.push_back(m_selection);
+        return;
+    }
+    // The oldest snapshot takes the copy. It can differ from the selection only in the words
+    // that a step since it changed.
+    BitSet reused = std::move(history.front());
+    history.pop_front();
+    m_changed.assign(m_unsnapped.words().begin(), m_unsnapped.words().end());
+    for (const BitSet &diff : m_snapshotDiffs) {
+        if (m_changed.size() < diff.words().size())
+            m_changed.resize(diff.words().size(), 0);
+        for (size_t j = 0; j < diff.words().size(); ++j)
+            m_changed[j] |= diff.words()[j];
+    }
+    // Word by word while that is the smaller part, else whole.
+    bool whole = reused.wordCount() != m_selection.wordCount();
+    const qsizetype limit = reused.wordCount() / 4;
+    qsizetype copied = 0;
+    for (size_t j = 0; j < m_changed.size() && !whole; ++j) {
+        for (quint64 bits = m_changed[j]; bits; bits &= bits - 1) {
+            const qsizetype w = qsizetype(j * 64) + std::countr_zero(bits);
+            if (++copied > limit) {
+                whole = true;
+                break;
+            }
+            if (w < reused.wordCount())
+                reused.setWord(w, m_selection.word(w));
+        }
+    }
+    if (whole)
+        reused = m_selection;
+    history.push_back(std::move(reused));
+    // The oldest pair goes with the oldest snapshot; its storage serves the next step.
+    BitSet oldest = std::move(m_snapshotDiffs.front());
+    m_snapshotDiffs.pop_front();
+    m_snapshotDiffs.push_back(std::move(m_unsnapped));
+    m_unsnapped = std::move(oldest);
+    m_unsnapped.clearFrom(0);
+}
+
 void NamingEngine::commitStep()
 {
-    pushSnapshot(m_selectionHistory, m_selection);
+    snapshotSelection();
     pushSnapshot(m_elementHistory, m_elementMask);
     m_dirty = true;
 }
@@ -522,19 +648,20 @@ void NamingEngine::undo()
         return;
     m_selectionHistory.pop_back();
     m_selection = m_selectionHistory.back();
+    m_snapshotDiffs.pop_back();
+    m_unsnapped.clearFrom(0);
     m_elementHistory.pop_back();
     m_elementMask = m_elementHistory.back();
     recountChars();
-    m_selectedCount = qint32(m_selection.count());
 }
 
-bool NamingEngine::switchLibrary(const BusyRunner &runBusy)
+bool NamingEngine::switchLibrary()
 {
-    const LibraryToggleTask task(*this);
-    if (runBusy)
-        runBusy(task);
-    else
-        task();
+    // Every earlier narrowing goes; only undo brings it back.
+    m_fullCombination = !m_fullCombination;
+    resetFilters();
+    recountChars();
+    commitStep();
     return true;
 }
 
@@ -581,10 +708,10 @@ void NamingEngine::loadVersion(const QString &entry)
     }
     recountChars();
     m_selectionHistory.clear();
+    m_snapshotDiffs.clear();
     m_elementHistory.clear();
     commitStep();
     m_dirty = false;
-    m_selectedCount = qint32(m_selection.count());
 }
 
 bool NamingEngine::isOtherProjects(const QString &entry) const
@@ -721,38 +848,4 @@ QString NamingEngine::reviewPrefix() const
 QString NamingEngine::reviewHomeUrl() const
 {
     return ServiceLinks::reviewHomeUrl(channelCode(), ServiceLinks::nextRandom());
-}
-
-qsizetype NamingEngine::memoryBytes() const
-{
-    auto bits = [](const BitSet &set) { return HeapBytes::of(set.words()); };
-    auto strings = [](const auto &list) {
-        qsizetype bytes = 0;
-        for (const QString &s : list)
-            bytes += HeapBytes::of(s);
-        return bytes;
-    };
-    auto history = [&](const std::deque<BitSet> &snapshots) {
-        // A deque keeps its elements in 512-byte blocks.
-        const qsizetype blocks = qsizetype(snapshots.size() * sizeof(BitSet) / 512 + 1);
-        qsizetype bytes = HeapBytes::block(64) + blocks * HeapBytes::block(512);
-        for (const BitSet &s : snapshots)
-            bytes += bits(s);
-        return bytes;
-    };
-    const SettingsRecord &r = m_record;
-    return m_charInfo.memoryBytes() + m_names.memoryBytes() +
-           HeapBytes::tableOf(m_mainstreamNames) + strings(m_mainstreamNames) +
-           HeapBytes::block(m_recommended.capacity() *
-                            qsizetype(sizeof(std::pair<QString, qint32>))) +
-           bits(m_inMainstream) + bits(m_exemptFirst) + bits(m_exemptLast) +
-           HeapBytes::of(m_changed) + bits(m_selection) + bits(m_elementMask) +
-           HeapBytes::of(m_firstCounts.keys()) + HeapBytes::of(m_firstCounts.counts()) +
-           HeapBytes::of(m_lastCounts.keys()) + HeapBytes::of(m_lastCounts.counts()) +
-           history(m_selectionHistory) + history(m_elementHistory) +
-           strings(QStringList{r.recordVersion, r.channelCode, r.birthPlace, r.baziSummary,
-                               r.baziFallbackText, r.quickFallbackText, r.requiredFirstChars,
-                               r.requiredLastChars}) +
-           HeapBytes::block(m_savedVersions.capacity() * qsizetype(sizeof(QString))) +
-           strings(m_savedVersions);
 }

@@ -4,6 +4,7 @@
 #include "engine/CandidateInfo.h"
 #include "engine/CandidateList.h"
 #include "engine/CharCounts.h"
+#include "engine/CharRankComparator.h"
 
 #include "data/CharInfo.h"
 #include "data/FiveElement.h"
@@ -23,7 +24,6 @@
 #include <utility>
 
 class InputStream;
-class LibraryToggleTask;
 
 // The one naming project of the process: the settings record and what is derived from it, the
 // candidate names, the current candidate set with its per-position counts, the filters, the undo
@@ -34,8 +34,6 @@ public:
 
     // Asked for the label of a version to save, with the proposed label; nothing = cancelled.
     using LabelPrompt = std::function<std::optional<QString>(const QString &proposed)>;
-    // Runs a long change; the window wraps it in the busy cursor.
-    using BusyRunner = std::function<void(const std::function<void()> &task)>;
     using Clock = std::function<QDateTime()>;
 
     // Builds the engine from the record in the stream (a generated project: full combination),
@@ -76,7 +74,6 @@ public:
     const CandidateList &givenNames() const { return m_names; }
     CandidateInfo candidateInfo(qsizetype index) const { return m_names.info(index); }
     const QSet<QString> &mainstreamNames() const { return m_mainstreamNames; }
-    bool inMainstream(qsizetype index) const { return m_inMainstream.test(index); }
     // The first 20 mainstream entries in record order, each with its first index or -1.
     const QList<std::pair<QString, qint32>> &recommended() const { return m_recommended; }
 
@@ -85,25 +82,23 @@ public:
     const BitSet &elementMask() const { return m_elementMask; }
     bool fullCombination() const { return m_fullCombination; }
     qint32 selectedCount() const { return m_selectedCount; }
-    // The name-by-name page lowers the count by one per name it deselects.
-    void setSelectedCount(qint32 count) { m_selectedCount = count; }
     const CharCounts &firstCharCounts() const { return m_firstCounts; }
-    // The index ranges of the names of one first-position key (numbered as firstCharCounts).
-    std::vector<std::pair<qsizetype, qsizetype>> firstKeyRanges(quint32 keyIndex) const
-    {
-        return m_names.firstKeyRanges(keyIndex);
-    }
+    // The current candidates whose first-position key has that number in firstCharCounts, in
+    // ascending order.
+    std::vector<qsizetype> candidatesOfFirstKey(quint32 keyIndex) const;
     const CharCounts &lastCharCounts() const { return m_lastCounts; }
     const std::deque<BitSet> &selectionHistory() const { return m_selectionHistory; }
     const std::deque<BitSet> &elementHistory() const { return m_elementHistory; }
     bool dirty() const { return m_dirty; }
 
     // --- character information ---
-    const CharInfo &charInfo() const { return m_charInfo; }
     const QHash<QChar, QString> &charNotes() const { return m_charInfo.charNotes; }
-    const QHash<QChar, CharRanks> &charRanks() const { return m_charInfo.charRanks; }
     QString charNote(QChar c) const { return m_charInfo.charNote(c); }
     QString strokeSuffix(QChar c, int strokes) const { return m_charInfo.strokeSuffix(c, strokes); }
+    qint32 rank(QChar c, Sex sex, Position position) const
+    {
+        return m_charInfo.rank(c, sex, position);
+    }
 
     // --- saved versions ---
     const QStringList &savedVersions() const { return m_savedVersions; }
@@ -114,9 +109,12 @@ public:
     void setClock(Clock clock);
 
     // --- the candidate set ---
+    // resetFilters and applyFilters leave the counts to the recount that follows them.
     void resetFilters();
     void applyFilters();
+    // The counts and selectedCount from the candidate set.
     void recountChars();
+    // One name in or out, with both counts; selectedCount is left to the caller.
     void select(qsizetype index);
     void deselect(qsizetype index);
 
@@ -127,10 +125,13 @@ public:
     // In one pass, the same as removeByFirstChar / removeByLastChar once per key, in any order.
     void removeByFirstChars(const std::vector<CharKey> &keys);
     void removeByLastChars(const std::vector<CharKey> &keys);
+    // Removes the given names that are candidates (others are skipped, a repeated one counts
+    // once), with the counts and selectedCount; returns how many went. Does not commit.
+    qint32 removeNames(const std::vector<qsizetype> &indices);
     void commitStep();
     void undo();
-    // Switches the name library through the window's busy runner (run directly when empty).
-    bool switchLibrary(const BusyRunner &runBusy = {});
+    // Flips the library and filters afresh, as one more step; always true.
+    bool switchLibrary();
 
     // --- saved versions ---
     void loadSavedVersions();
@@ -156,15 +157,13 @@ public:
     QString baziPrefix() const;
     QString reviewPrefix() const;
 
-    // Heap bytes of everything the project holds: the candidate names and their tables, the
-    // mainstream names with their strings, the character information, the candidate set, the
-    // counts and the undo history.
-    qsizetype memoryBytes() const;
-
 private:
-    friend class LibraryToggleTask;
-
     struct WordView;
+    // The order of the counts at that position, for the child's sex.
+    CharRankComparator rankOrder(Position position) const
+    {
+        return CharRankComparator(m_charInfo, sexOf(m_record.male), position);
+    }
     void adjustCounts(qsizetype index, int delta);
     quint64 libraryWord(qsizetype w) const;
     // Replaces the selection's words over a group by op(word index, mask of the group's bits,
@@ -174,6 +173,11 @@ private:
     // Adds sign to both counts of each name of the group whose bit is set in bits.
     void countGroup(const CandidateList::Group &group, const WordView &bits, int sign);
     void countRow(const CandidateList::Group &group, quint32 row, const WordView &bits, int sign);
+    // Every change of the candidate set marks its words [from, to), so a commit knows what
+    // changed; setSelectionWord changes and marks one.
+    void setSelectionWord(qsizetype w, quint64 bits);
+    void markUnsnapped(qsizetype from, qsizetype to);
+    void snapshotSelection();
     void buildExemptions();
     std::optional<QString> failSave(const QString &why);
     // Whether the entry names a version saved for another candidate list.
@@ -191,7 +195,10 @@ private:
     // character is required there.
     BitSet m_exemptFirst;
     BitSet m_exemptLast;
-    std::vector<quint64> m_changed; // scratch words of changeGroup
+    // Scratch of changeGroup, the removals and the commits, kept between calls.
+    std::vector<quint64> m_changed;
+    std::vector<quint64> m_columns;      // column masks of the groups being changed
+    std::vector<quint32> m_groupColumns; // per group, 1 + where its mask starts, or 0
 
     BitSet m_selection;
     BitSet m_elementMask;
@@ -201,6 +208,12 @@ private:
     CharCounts m_lastCounts;
     std::deque<BitSet> m_selectionHistory;
     std::deque<BitSet> m_elementHistory;
+    // A commit copies only the words of the selection that can differ from the snapshot whose
+    // storage it takes: one bit per word of the selection, set where it changed since the
+    // newest snapshot, and per pair of neighbouring snapshots where they can differ (oldest
+    // pair first).
+    BitSet m_unsnapped;
+    std::deque<BitSet> m_snapshotDiffs;
     bool m_dirty = false;
 
     QByteArray m_projectFingerprint;

@@ -145,10 +145,10 @@ CharacterFilterPage::~CharacterFilterPage()
 
 QColor CharacterFilterPage::leanColour(QChar c) const
 {
-    const QHash<QChar, CharRanks> &ranks = mainWindow().engine().charRanks();
-    const auto it = ranks.constFind(c);
+    const NamingEngine &engine = mainWindow().engine();
     // A character without ranks counts as unranked in both columns: no lean.
-    switch (it == ranks.cend() ? SexLean::None : sexLean((*it)[3], (*it)[1])) {
+    switch (sexLean(engine.rank(c, Sex::Girl, Position::Last),
+                    engine.rank(c, Sex::Boy, Position::Last))) {
     case SexLean::Girls:
         return mainWindow().girlLeanColor();
     case SexLean::Boys:

@@ -16,6 +16,7 @@
 #include "web/BrowserProbe.h"
 #include "web/WebEngineSetup.h"
 
+#include "data/ProgramVersion.h"
 #include "data/ProgramWords.h"
 
 #include <QComboBox>
@@ -402,8 +403,8 @@ void MainWindow::librarySwitchHandler(int index)
     if (index == (m_engine->fullCombination() ? 1 : 0))
         return;
     if (ask(QStringLiteral("切换名字库后，之前的筛选结果会重置，确定？"),
-            QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok &&
-        m_engine->switchLibrary(&MainWindow::runBusy)) {
+            QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok) {
+        runBusy([this] { m_engine->switchLibrary(); });
         refreshStatus();
         showPage(selectedPage());
     } else {

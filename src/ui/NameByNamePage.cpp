@@ -15,7 +15,6 @@
 #include <QSpacerItem>
 
 #include <algorithm>
-#include <bit>
 
 NameByNamePage::NameByNamePage(QWidget *parent, int style, MainWindow &window, int index)
     : NameListPage(parent, style, window, index,
@@ -128,32 +127,15 @@ void NameByNamePage::buildGroups(bool continuing)
 int NameByNamePage::addGroup(quint32 key)
 {
     const NamingEngine &engine = mainWindow().engine();
-    const BitSet &selection = engine.selection();
     const QString &firsts = engine.requiredFirstChars();
     const QString &lasts = engine.requiredLastChars();
-    // The key's names lie in a few index ranges: only their words of the candidate set are read,
-    // and reading stops once the key's count is reached.
-    const qint32 expected = engine.firstCharCounts().count(key);
-    int found = 0;
-    for (const auto &[begin, end] : engine.firstKeyRanges(key)) {
-        for (qsizetype w = begin >> 6; w <= (end - 1) >> 6 && found < expected; ++w) {
-            quint64 bits = selection.word(w);
-            if (w == begin >> 6)
-                bits &= ~quint64(0) << (begin & 63);
-            if (w == (end - 1) >> 6)
-                bits &= (quint64(2) << ((end - 1) & 63)) - 1;
-            for (; bits && found < expected; bits &= bits - 1) {
-                const qsizetype i = w * 64 + std::countr_zero(bits);
-                const QString name = engine.givenNames().at(i);
-                addName(i, (name.size() == 2 && firsts.contains(name.at(0))) ||
-                               lasts.contains(name.back()));
-                ++found;
-            }
-        }
-        if (found >= expected)
-            break;
+    const std::vector<qsizetype> group = engine.candidatesOfFirstKey(key);
+    for (qsizetype i : group) {
+        const QString name = engine.givenNames().at(i);
+        addName(i,
+                (name.size() == 2 && firsts.contains(name.at(0))) || lasts.contains(name.back()));
     }
-    return found;
+    return int(group.size());
 }
 
 void NameByNamePage::addName(qsizetype index, bool blue)
@@ -203,20 +185,14 @@ bool NameByNamePage::canLeave()
 void NameByNamePage::applyNameTicksHandler()
 {
     NamingEngine &engine = mainWindow().engine();
-    int removed = 0;
+    std::vector<qsizetype> unticked;
     for (const NameBox &b : m_nameBoxes) {
-        // Every box is a current candidate (the grid is rebuilt after every change); the test
-        // keeps the count right should one not be.
-        if (!b.box->isChecked() && engine.selection().test(b.index)) {
-            engine.deselect(b.index);
-            ++removed;
-        }
+        if (!b.box->isChecked())
+            unticked.push_back(b.index);
     }
-    if (removed > 0) {
-        // deselect leaves the count to its caller.
-        engine.setSelectedCount(engine.selectedCount() - removed);
+    // The whole confirmation is one undo step.
+    if (engine.removeNames(unticked) > 0)
         engine.commitStep();
-    }
     mainWindow().refreshStatus();
     rebuild(true);
 }

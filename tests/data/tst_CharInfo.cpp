@@ -226,11 +226,12 @@ void tst_CharInfo::ranks()
     m_files->serve(":/data/h.db3", packData(threeRecords()));
     CharInfo info;
     QVERIFY(!loadIsFatal(&info));
-    QCOMPARE(info.rank(QChar(u'汐'), 0), 12);
-    QCOMPARE(info.rank(QChar(u'汐'), 2), 5);
-    QCOMPARE(info.rank(QChar(u'汐'), 3), CharInfo::UNRANKED); // 0 is no rank
-    QCOMPARE(info.rank(QChar(u'无'), 1), CharInfo::UNRANKED);
-    QCOMPARE(info.rank(SINGLE_NAME_CHAR, 1), 200);
+    QCOMPARE(info.rank(QChar(u'汐'), Sex::Boy, Position::First), 12);
+    QCOMPARE(info.rank(QChar(u'汐'), Sex::Boy, Position::Last), 30);
+    QCOMPARE(info.rank(QChar(u'汐'), Sex::Girl, Position::First), 5);
+    QCOMPARE(info.rank(QChar(u'汐'), Sex::Girl, Position::Last), CharInfo::UNRANKED); // 0: none
+    QCOMPARE(info.rank(QChar(u'无'), Sex::Boy, Position::Last), CharInfo::UNRANKED);
+    QCOMPARE(info.rank(SINGLE_NAME_CHAR, Sex::Boy, Position::Last), 200);
 }
 
 QTEST_GUILESS_MAIN(tst_CharInfo)

@@ -44,7 +44,7 @@ void serveTables(FixtureOpener &files)
 struct Birth {
     QChar surname = QChar(u'王');
     int year = 1990, month = 5, day = 10, hour = 8, minute = 30;
-    int sex = 1;
+    Sex sex = Sex::Boy;
     QString place = QString();
 };
 
@@ -85,7 +85,7 @@ SettingsRecord expectedRecord(const Birth &b, std::vector<NameGroup> groups)
     r.birthMinute = r.solarMinute = b.minute;
     r.birthPlace = b.place;
     r.baziSummary = QStringLiteral("八字喜金");
-    r.male = b.sex == 1;
+    r.male = b.sex == Sex::Boy;
     r.groups = std::move(groups);
     r.baziFallbackText = SettingsGenerator::baziFallbackText();
     r.quickFallbackText = SettingsGenerator::quickFallbackText();
@@ -187,7 +187,7 @@ void tst_SettingsGenerator::girlRecord()
     FixtureOpener files;
     serveTables(files);
     SettingsGenerator generator;
-    const Birth girl{.minute = 5, .sex = 0};
+    const Birth girl{.minute = 5, .sex = Sex::Girl};
     const auto bytes = generate(generator, girl);
     QVERIFY(bytes);
     QCOMPARE(readBack(*bytes), expectedRecord(girl, {group(5, QStringLiteral("宁"))}));
@@ -217,17 +217,17 @@ void tst_SettingsGenerator::noGroupsWhenNoCharacters()
 void tst_SettingsGenerator::refusedSurnames_data()
 {
     QTest::addColumn<QString>("surname");
-    QTest::addColumn<int>("sex");
-    QTest::newRow("unknown surname") << QStringLiteral("李") << 1;
-    QTest::newRow("unknown surname, girl") << QStringLiteral("李") << 0;
-    QTest::newRow("no row of 3 strokes") << QStringLiteral("于") << 1;
-    QTest::newRow("40 strokes, beyond the rows") << QStringLiteral("龘") << 0;
+    QTest::addColumn<Sex>("sex");
+    QTest::newRow("unknown surname") << QStringLiteral("李") << Sex::Boy;
+    QTest::newRow("unknown surname, girl") << QStringLiteral("李") << Sex::Girl;
+    QTest::newRow("no row of 3 strokes") << QStringLiteral("于") << Sex::Boy;
+    QTest::newRow("40 strokes, beyond the rows") << QStringLiteral("龘") << Sex::Girl;
 }
 
 void tst_SettingsGenerator::refusedSurnames()
 {
     QFETCH(QString, surname);
-    QFETCH(int, sex);
+    QFETCH(Sex, sex);
     FixtureOpener files;
     serveTables(files);
     SettingsGenerator generator;
@@ -290,7 +290,7 @@ void tst_SettingsGenerator::damagedComboTableLeavesTheOther()
     QVERIFY(generator.girlCombos().row(4).empty());
     QCOMPARE(generator.boyCombos().row(4).size(), size_t(5));
     QVERIFY(generate(generator, Birth{}));
-    QCOMPARE(generate(generator, Birth{.sex = 0}), std::nullopt);
+    QCOMPARE(generate(generator, Birth{.sex = Sex::Girl}), std::nullopt);
 }
 
 void tst_SettingsGenerator::charsForOtherSex()
@@ -298,12 +298,14 @@ void tst_SettingsGenerator::charsForOtherSex()
     FixtureOpener files;
     serveTables(files);
     SettingsGenerator generator;
-    QVERIFY(generator.forSex(0));
-    QVERIFY(generator.forSex(1));
-    QCOMPARE(generator.forSex(2), nullptr);
-    QVERIFY(generator.charsFor(6, FiveElement::Gold, 2).isEmpty());
-    QCOMPARE(generator.charsFor(6, FiveElement::Gold, 1).toString(), QStringLiteral("一丐丠丁"));
-    QVERIFY(generator.charsFor(6, FiveElement::Wood, 1).isEmpty());
+    QVERIFY(generator.forSex(Sex::Girl));
+    QVERIFY(generator.forSex(Sex::Boy));
+    const auto noSex = Sex(2);
+    QCOMPARE(generator.forSex(noSex), nullptr);
+    QVERIFY(generator.charsFor(6, FiveElement::Gold, noSex).isEmpty());
+    QCOMPARE(generator.charsFor(6, FiveElement::Gold, Sex::Boy).toString(),
+             QStringLiteral("一丐丠丁"));
+    QVERIFY(generator.charsFor(6, FiveElement::Wood, Sex::Boy).isEmpty());
     QCOMPARE(generator.surnameStrokes(QChar(u'方')), std::optional<qint32>(4));
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/DataWriter.h"
 #include "data/InputStream.h"
+#include "data/ProgramVersion.h"
 #include "data/SettingsRecord.h"
 
 #include <QDir>

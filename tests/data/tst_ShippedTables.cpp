@@ -51,7 +51,7 @@ void tst_ShippedTables::generatesForABoy()
     generator.loadElementTable();
     QBuffer buffer;
     QVERIFY(generator.writeSettings(QStringLiteral("pqd"), 362, QChar(u'王'), 1990, 5, 10, 8, 30,
-                                    QString(), 1, buffer));
+                                    QString(), Sex::Boy, buffer));
     QVERIFY(!buffer.data().isEmpty());
     MemoryInputStream in(buffer.data());
     const SettingsRecord record = readSettings(in);
@@ -66,26 +66,26 @@ void tst_ShippedTables::generatesForABoy()
 void tst_ShippedTables::everyCaseHasCandidates_data()
 {
     QTest::addColumn<QChar>("surname");
-    QTest::addColumn<int>("sex");
+    QTest::addColumn<Sex>("sex");
     QTest::addColumn<QDateTime>("birth");
-    const auto row = [](const char *name, char16_t surname, int sex, int y, int mo, int d, int h,
+    const auto row = [](const char *name, char16_t surname, Sex sex, int y, int mo, int d, int h,
                         int mi) {
         QTest::newRow(name) << QChar(surname) << sex << QDateTime(QDate(y, mo, d), QTime(h, mi));
     };
-    row("王 boy 1990", u'王', 1, 1990, 5, 10, 8, 30);
-    row("李 girl 2010", u'李', 0, 2010, 5, 3, 8, 0);
-    row("张 girl 1985", u'张', 0, 1985, 11, 20, 23, 40);
-    row("刘 boy 2000", u'刘', 1, 2000, 1, 1, 0, 10);
-    row("陈 girl 1972", u'陈', 0, 1972, 2, 4, 14, 0);
-    row("欧 boy 2012", u'欧', 1, 2012, 8, 8, 12, 0);
-    row("葛 girl 1999", u'葛', 0, 1999, 12, 31, 18, 0);
-    row("龚 boy 1961", u'龚', 1, 1961, 7, 15, 6, 0);
+    row("王 boy 1990", u'王', Sex::Boy, 1990, 5, 10, 8, 30);
+    row("李 girl 2010", u'李', Sex::Girl, 2010, 5, 3, 8, 0);
+    row("张 girl 1985", u'张', Sex::Girl, 1985, 11, 20, 23, 40);
+    row("刘 boy 2000", u'刘', Sex::Boy, 2000, 1, 1, 0, 10);
+    row("陈 girl 1972", u'陈', Sex::Girl, 1972, 2, 4, 14, 0);
+    row("欧 boy 2012", u'欧', Sex::Boy, 2012, 8, 8, 12, 0);
+    row("葛 girl 1999", u'葛', Sex::Girl, 1999, 12, 31, 18, 0);
+    row("龚 boy 1961", u'龚', Sex::Boy, 1961, 7, 15, 6, 0);
 }
 
 void tst_ShippedTables::everyCaseHasCandidates()
 {
     QFETCH(QChar, surname);
-    QFETCH(int, sex);
+    QFETCH(Sex, sex);
     QFETCH(QDateTime, birth);
     SettingsGenerator generator;
     generator.loadElementTable();
@@ -105,7 +105,7 @@ void tst_ShippedTables::everyCaseHasCandidates()
 void tst_ShippedTables::everySurnameHasARow()
 {
     SettingsGenerator generator;
-    const CharDictionary *boys = generator.forSex(1);
+    const CharDictionary *boys = generator.forSex(Sex::Boy);
     QVERIFY(boys && !boys->byStrokes().empty());
     QVERIFY(generator.surnameStrokes(QChar(u'王')));
     for (QChar surname : {u'王', u'李', u'张', u'刘', u'陈'}) {

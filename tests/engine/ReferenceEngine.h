@@ -76,6 +76,7 @@ public:
                 ++m_last[lastKey(i)];
             }
         }
+        m_count = qint32(m_selection.count());
     }
 
     void deselect(qsizetype i)
@@ -87,7 +88,14 @@ public:
         --m_last[lastKey(i)];
     }
 
-    void setSelectedCount(qint32 count) { m_count = count; }
+    // The name-by-name page's removal of one name.
+    void removeName(qsizetype i)
+    {
+        if (!m_selection.test(i))
+            return;
+        deselect(i);
+        --m_count;
+    }
 
     void setElementAllowed(bool firstPosition, FiveElement element, bool allowed)
     {

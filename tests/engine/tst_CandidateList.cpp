@@ -15,8 +15,8 @@ namespace {
 CandidateList expand(const std::vector<NameGroup> &groups)
 {
     static const CharInfo noRanks;
-    return CandidateList::expand(groups, CharRankComparator(noRanks, 0, 0),
-                                 CharRankComparator(noRanks, 0, 1));
+    return CandidateList::expand(groups, CharRankComparator(noRanks, Sex::Boy, Position::First),
+                                 CharRankComparator(noRanks, Sex::Boy, Position::Last));
 }
 
 // The maximal runs of names with that first key, by looking at every name.
@@ -70,7 +70,6 @@ private slots:
     void starRangesHoldTheOneCharacterNames();
     void keyPlacesMatchAScan();
     void runsJoinGroupsOfEqualElements();
-    void engineForwardsFirstKeyRanges();
 };
 
 void tst_CandidateList::firstKeyRangesMatchAScan_data()
@@ -154,18 +153,10 @@ void tst_CandidateList::runsJoinGroupsOfEqualElements()
     QCOMPARE(names.runs()[0].endGroup, 2u);
     for (const CandidateList::Run &run : names.runs()) {
         for (qsizetype i = run.begin; i < run.end; ++i)
-            QCOMPARE(names.elementData()[i], run.elements);
+            QCOMPARE(CandidateList::elementByte(names.firstElementOrdinal(i),
+                                                names.lastElementOrdinal(i), !names.isSingle(i)),
+                     run.elements);
     }
-}
-
-void tst_CandidateList::engineForwardsFirstKeyRanges()
-{
-    EngineFolder folder;
-    const auto e = generated(standardRecord());
-    const qsizetype wen = e->firstCharCounts().indexOf({QChar(u'文'), 4});
-    QVERIFY(wen >= 0);
-    // 文华 文安, then 文泉 after the other groups.
-    QCOMPARE(e->firstKeyRanges(quint32(wen)), (Ranges{{0, 2}, {10, 11}}));
 }
 
 QTEST_GUILESS_MAIN(tst_CandidateList)

@@ -47,11 +47,12 @@ private slots:
     void removalOnEmptySetDoesNothing();
     void batchRemovalEqualsOneRemovalPerKey_data();
     void batchRemovalEqualsOneRemovalPerKey();
+    void removeNamesSkipsWhatIsNoCandidate();
+    void eachSnapshotIsTheSetOfItsCommit();
     void elevenCommitsThenNineUndos();
     void undoRightAfterConstructionDoesNothing();
     void undoAfterLibrarySwitch();
     void switchingTwiceFiltersAfresh();
-    void switchRunsThroughTheBusyRunner();
     void everyStepEqualsTheReference_data();
     void everyStepEqualsTheReference();
 };
@@ -247,6 +248,86 @@ void tst_FilterOperations::batchRemovalEqualsOneRemovalPerKey()
     QCOMPARE(batch->selectionHistory().size(), size_t(1));
 }
 
+void tst_FilterOperations::removeNamesSkipsWhatIsNoCandidate()
+{
+    EngineFolder folder;
+    const auto e = generated(standardRecord());
+    QCOMPARE(selectedIndices(*e), range(0, 9));
+    // 3 twice, 10 and 11 no candidates, -1 and 12 no names at all.
+    QCOMPARE(e->removeNames({3, 0, 3, 10, 11, -1, 12, 7}), 3);
+    QCOMPARE(selectedIndices(*e), (QList<qsizetype>{1, 2, 4, 5, 6, 8, 9}));
+    QCOMPARE(e->selectedCount(), 7);
+    CX_VERIFY_COUNTS(*e);
+    // Left to the caller, as for the other removals.
+    QCOMPARE(e->selectionHistory().size(), size_t(1));
+    QVERIFY(!e->dirty());
+    QCOMPARE(e->removeNames({}), 0);
+    QCOMPARE(e->selectedCount(), 7);
+}
+
+// Each step changes one word of the candidate set that the steps before it left alone (group g
+// holds the names of word g; the Wood group, off at first, the word after the others), or a few
+// that the last steps did not touch, so a snapshot that misses a change shows, also once the
+// history is full and commits reuse the oldest snapshot.
+void tst_FilterOperations::eachSnapshotIsTheSetOfItsCommit()
+{
+    EngineFolder folder;
+    SettingsRecord r = standardRecord();
+    r.groups.clear();
+    auto chars = [](char16_t from) {
+        QString s;
+        for (int k = 0; k < 8; ++k)
+            s.append(QChar(char16_t(from + k)));
+        return s;
+    };
+    constexpr int GROUPS = 80;
+    for (int g = 0; g < GROUPS; ++g)
+        r.groups.push_back(twoCharGroup(4, E::Gold, chars(char16_t(0x4E00 + 8 * g)), 6, E::Gold,
+                                        chars(char16_t(0x6000 + 8 * g))));
+    r.groups.push_back(
+        twoCharGroup(4, E::Wood, chars(char16_t(0x5000)), 6, E::Gold, chars(char16_t(0x7000))));
+    const auto e = generated(r);
+    QCOMPARE(e->selectedCount(), 64 * GROUPS);
+    std::deque<BitSet> expected{e->selection()};
+    auto committed = [&] {
+        expected.push_back(e->selection());
+        if (expected.size() > size_t(NamingEngine::MAX_HISTORY))
+            expected.pop_front();
+    };
+    for (int g = 0; g < GROUPS; ++g) {
+        if (g == 35 || g == 75) { // one commit of its own
+            e->setElementAllowed(true, E::Wood, g == 35);
+            committed();
+            QCOMPARE(e->selection().test(64 * GROUPS), g == 35);
+        }
+        if (g == 13) { // every name removed so far comes back
+            e->applyFilters();
+            e->recountChars();
+        }
+        switch (g % 4) {
+        case 0:
+            e->removeNames({64 * g + 3});
+            break;
+        case 1:
+            e->removeByFirstChar(QChar(char16_t(0x4E00 + 8 * g + 2)), 0);
+            break;
+        case 2:
+            e->removeByLastChar(QChar(char16_t(0x6000 + 8 * g + 4)), 0);
+            break;
+        case 3:
+            e->undo();
+            expected.pop_back();
+            QCOMPARE(e->selection(), expected.back());
+            e->removeNames({64 * g + 9, 64 * g + 10});
+            break;
+        }
+        e->commitStep();
+        committed();
+        QVERIFY2(e->selectionHistory() == expected, qPrintable(QStringLiteral("step %1").arg(g)));
+        CX_VERIFY_COUNTS(*e);
+    }
+}
+
 void tst_FilterOperations::elevenCommitsThenNineUndos()
 {
     EngineFolder folder;
@@ -328,33 +409,19 @@ void tst_FilterOperations::switchingTwiceFiltersAfresh()
     CX_VERIFY_COUNTS(*e);
 }
 
-void tst_FilterOperations::switchRunsThroughTheBusyRunner()
-{
-    EngineFolder folder;
-    const auto e = generated(standardRecord());
-    int runs = 0;
-    bool flagBefore = true, flagAfter = true;
-    e->switchLibrary([&](const std::function<void()> &task) {
-        ++runs;
-        flagBefore = e->fullCombination();
-        task();
-        flagAfter = e->fullCombination();
-    });
-    QCOMPARE(runs, 1);
-    QVERIFY(flagBefore);
-    QVERIFY(!flagAfter);
-}
-
 void tst_FilterOperations::everyStepEqualsTheReference_data()
 {
     QTest::addColumn<quint32>("seed");
     QTest::addColumn<QString>("requiredFirst");
     QTest::addColumn<QString>("requiredLast");
+    QTest::addColumn<int>("wide"); // the columns of two more groups; 0: none
     QTest::newRow("required at both positions")
-        << 20240315u << QStringLiteral("文雨") << QStringLiteral("安");
-    QTest::newRow("required first only") << 7u << QStringLiteral("明子") << QString();
-    QTest::newRow("required last only") << 11u << QString() << QStringLiteral("华涵");
-    QTest::newRow("nothing required") << 99u << QString() << QString();
+        << 20240315u << QStringLiteral("文雨") << QStringLiteral("安") << 0;
+    QTest::newRow("required first only") << 7u << QStringLiteral("明子") << QString() << 0;
+    QTest::newRow("required last only") << 11u << QString() << QStringLiteral("华涵") << 0;
+    QTest::newRow("nothing required") << 99u << QString() << QString() << 0;
+    QTest::newRow("groups wider than a word of the set")
+        << 5u << QStringLiteral("文") << QStringLiteral("安") << 150;
 }
 
 // A long seeded sequence of every operation, each applied to the engine and, name by name, to
@@ -365,6 +432,7 @@ void tst_FilterOperations::everyStepEqualsTheReference()
     QFETCH(quint32, seed);
     QFETCH(QString, requiredFirst);
     QFETCH(QString, requiredLast);
+    QFETCH(int, wide);
     EngineFolder folder;
     QRandomGenerator rng(seed);
     const QString pool = QStringLiteral("文方明华安宇羽泉火子轩涵梓浩然欣怡雨辰佳琪思博睿嘉");
@@ -390,6 +458,11 @@ void tst_FilterOperations::everyStepEqualsTheReference()
                                                 1 + rng.bounded(4), le,
                                                 randomChars(1 + rng.bounded(9))));
         }
+    }
+    if (wide > 0) {
+        r.groups.push_back(
+            twoCharGroup(2, E::Gold, randomChars(3), 5, E::Water, randomChars(wide)));
+        r.groups.push_back(singleGroup(3, E::Water, randomChars(wide + 40)));
     }
     for (int m = 0; m < 150; ++m)
         r.mainstreamNames.append(randomChars(1 + rng.bounded(2)));
@@ -495,12 +568,8 @@ void tst_FilterOperations::everyStepEqualsTheReference()
         }
         case 9: { // the name-by-name page's removal
             const qsizetype i = rng.bounded(int(n));
-            if (e->selection().test(i)) {
-                e->deselect(i);
-                e->setSelectedCount(e->selectedCount() - 1);
-                ref.deselect(i);
-                ref.setSelectedCount(e->selectedCount());
-            }
+            e->removeNames({i});
+            ref.removeName(i);
             break;
         }
         case 10: // the filter and the recount on whatever set is current
@@ -508,16 +577,12 @@ void tst_FilterOperations::everyStepEqualsTheReference()
             e->recountChars();
             ref.applyFilters();
             ref.recountChars();
-            e->setSelectedCount(qint32(e->selection().count()));
-            ref.setSelectedCount(e->selectedCount());
             break;
         case 11:
             e->resetFilters();
             e->recountChars();
             ref.resetFilters();
             ref.recountChars();
-            e->setSelectedCount(qint32(e->selection().count()));
-            ref.setSelectedCount(e->selectedCount());
             break;
         }
         const QString why = ref.differences(*e);

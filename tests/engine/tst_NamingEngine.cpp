@@ -27,6 +27,7 @@ private slots:
     void mainstreamLibraryAndRecommendations();
     void requiredCharactersPassTheElementFilter();
     void selectAndDeselectUpdateBothCounts();
+    void candidatesOfAFirstKey();
     void comparatorOrder();
     void comparatorColumns_data();
     void comparatorColumns();
@@ -258,6 +259,26 @@ void tst_NamingEngine::selectAndDeselectUpdateBothCounts()
     QVERIFY(!e->dirty());
 }
 
+void tst_NamingEngine::candidatesOfAFirstKey()
+{
+    EngineFolder folder;
+    const auto e = generated(standardRecord());
+    auto of = [&](const CharKey &key) {
+        const qsizetype k = e->firstCharCounts().indexOf(key);
+        return k < 0 ? std::vector<qsizetype>{99} : e->candidatesOfFirstKey(quint32(k));
+    };
+    using Indices = std::vector<qsizetype>;
+    // 文泉 (10) has the key too but is no candidate; 火华 (11) is the only name of its key.
+    QCOMPARE(of({QChar(u'文'), 4}), (Indices{0, 1}));
+    QCOMPARE(of({QChar(u'明'), 8}), (Indices{4, 5}));
+    QCOMPARE(of(SINGLE_NAME_KEY), (Indices{6, 7, 8, 9}));
+    QCOMPARE(of({QChar(u'火'), 4}), Indices{});
+    QCOMPARE(e->candidatesOfFirstKey(quint32(e->firstCharCounts().size())), Indices{});
+    e->removeNames({1, 7});
+    QCOMPARE(of({QChar(u'文'), 4}), (Indices{0}));
+    QCOMPARE(of(SINGLE_NAME_KEY), (Indices{6, 8, 9}));
+}
+
 void tst_NamingEngine::comparatorOrder()
 {
     CharInfo info;
@@ -265,7 +286,7 @@ void tst_NamingEngine::comparatorOrder()
     info.charRanks.insert(QChar(u'甲'), CharRanks{5, 1, 1, 1});
     info.charRanks.insert(QChar(u'乙'), CharRanks{3, 1, 1, 1});
     info.charRanks.insert(QChar(u'丁'), CharRanks{0, 1, 1, 1}); // 0 = no rank
-    const CharRankComparator boyFirst(info, 0, 0);
+    const CharRankComparator boyFirst(info, Sex::Boy, Position::First);
     const CharKey jia{QChar(u'甲'), 5}, yi{QChar(u'乙'), 1}, none{QChar(u'丙'), 5},
         zero{QChar(u'丁'), 2};
     std::vector<CharKey> keys{none, jia, zero, yi};
@@ -282,25 +303,25 @@ void tst_NamingEngine::comparatorOrder()
 
 void tst_NamingEngine::comparatorColumns_data()
 {
-    QTest::addColumn<int>("sexIndex");
-    QTest::addColumn<int>("position");
+    QTest::addColumn<Sex>("sex");
+    QTest::addColumn<Position>("position");
     QTest::addColumn<bool>("aFirst");
     // a has ranks {1, 9, 1, 9}, b {9, 1, 9, 1}: b leads at the last position only.
-    QTest::newRow("boy first") << 0 << 0 << true;
-    QTest::newRow("boy last") << 0 << 1 << false;
-    QTest::newRow("girl first") << 1 << 0 << true;
-    QTest::newRow("girl last") << 1 << 1 << false;
+    QTest::newRow("boy first") << Sex::Boy << Position::First << true;
+    QTest::newRow("boy last") << Sex::Boy << Position::Last << false;
+    QTest::newRow("girl first") << Sex::Girl << Position::First << true;
+    QTest::newRow("girl last") << Sex::Girl << Position::Last << false;
 }
 
 void tst_NamingEngine::comparatorColumns()
 {
-    QFETCH(int, sexIndex);
-    QFETCH(int, position);
+    QFETCH(Sex, sex);
+    QFETCH(Position, position);
     QFETCH(bool, aFirst);
     CharInfo info;
     info.charRanks.insert(QChar(u'乙'), CharRanks{1, 9, 1, 9});
     info.charRanks.insert(QChar(u'甲'), CharRanks{9, 1, 9, 1});
-    const CharRankComparator order(info, sexIndex, position);
+    const CharRankComparator order(info, sex, position);
     QCOMPARE(order({QChar(u'乙'), 1}, {QChar(u'甲'), 1}), aFirst);
 }
 

@@ -32,7 +32,7 @@ QByteArray generatedRecord(QChar surname, int year, int month, int day, int hour
     QByteArray bytes;
     QBuffer buffer(&bytes);
     if (!generator.writeSettings(QStringLiteral("pqd"), 362, surname, year, month, day, hour,
-                                 minute, QString(), male ? 1 : 0, buffer))
+                                 minute, QString(), sexOf(male), buffer))
         return {};
     return bytes;
 }
