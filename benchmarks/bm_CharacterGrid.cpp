@@ -105,6 +105,7 @@ struct Setup {
     std::unique_ptr<RecordWindow> window;
     CharacterFilterPage *page = nullptr;
     QStringList labels;
+    int columns = 0; // the page's, which keeps its size
     std::unique_ptr<QWidget> bareWindow;
     QScrollArea *bareScroller = nullptr;
 
@@ -125,6 +126,7 @@ struct Setup {
         QCoreApplication::processEvents();
         for (const CharTickBox *box : boxes(page))
             labels.append(box->text());
+        columns = charGridColumns(page);
 
         bareWindow = std::make_unique<QWidget>();
         bareScroller = new QScrollArea(bareWindow.get());
@@ -145,7 +147,6 @@ struct Setup {
         auto *layout = new QGridLayout(grid);
         layout->setContentsMargins(5, 5, 5, 5);
         layout->setSpacing(5);
-        const int columns = page->columnCount();
         for (qsizetype i = 0; i < labels.size(); ++i) {
             auto *box = new QCheckBox(labels[i], grid);
             if (ticked)
@@ -208,7 +209,7 @@ void BM_RebuildGrid(benchmark::State &state)
     state.counters["bare_ms"] = perIterationMs(tickedTime, state.iterations());
     state.counters["bare_unticked_ms"] = perIterationMs(plainTime, state.iterations());
     state.counters["boxes"] = double(boxes(s.page).size());
-    state.counters["columns"] = s.page->columnCount();
+    state.counters["columns"] = charGridColumns(s.page);
 }
 
 BENCHMARK(BM_RebuildGrid)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);

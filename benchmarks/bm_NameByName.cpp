@@ -119,22 +119,25 @@ void BM_FirstGroupPage(benchmark::State &state)
 
     page->rebuild(false);
     QStringList labels, links;
-    for (size_t k = 0; k < page->nameBoxes().size(); ++k) {
-        labels.append(page->nameBoxes()[k].box->text());
+    const std::vector<QCheckBox *> boxes = nameBoxes(page);
+    for (size_t k = 0; k < boxes.size(); ++k) {
+        labels.append(boxes[k]->text());
         links.append(testLinks(page)[k]->text());
     }
+    // The pane keeps its size, so the page keeps its columns.
+    const int columns = nameGridColumns(page);
     QWidget host;
     host.resize(nameScroller(page)->size());
     host.show();
     std::unique_ptr<QWidget> bare;
-    buildBare(bare, &host, labels, links, page->columnCount(), window.largeFont()); // warm
+    buildBare(bare, &host, labels, links, columns, window.largeFont()); // warm
 
     Clock::duration pageTime{}, bareTime{};
     for (auto _ : state) {
         const auto t0 = Clock::now();
         page->rebuild(false);
         const auto t1 = Clock::now();
-        buildBare(bare, &host, labels, links, page->columnCount(), window.largeFont());
+        buildBare(bare, &host, labels, links, columns, window.largeFont());
         const auto t2 = Clock::now();
         pageTime += t1 - t0;
         bareTime += t2 - t1;
@@ -150,7 +153,7 @@ void BM_FirstGroupPage(benchmark::State &state)
     state.counters["page_us"] = us(pageTime);
     state.counters["bare_us"] = us(bareTime);
     state.counters["ratio"] = us(pageTime) / us(bareTime);
-    state.counters["shown"] = double(page->nameBoxes().size());
+    state.counters["shown"] = double(labels.size());
     state.counters["keys"] = double(engine.firstCharCounts().size());
 }
 

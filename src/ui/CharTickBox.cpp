@@ -50,7 +50,6 @@ CharTickBox::CharTickBox(const Look &look, const QString &label, CharKey removal
     : QCheckBox(label, parent)
     , m_look(look)
     , m_removalKey(removalKey)
-    , m_count(count)
     , m_colour(colour)
     , m_hovered(std::move(hovered))
     , m_countText(bracketed(count))
@@ -59,6 +58,7 @@ CharTickBox::CharTickBox(const Look &look, const QString &label, CharKey removal
              look.labelMetrics.height() + look.countMetrics.height())
 {
     setChecked(true);
+    setAccessibleName(label + QLatin1Char(' ') + m_countText);
     // Moves without a pressed button are what show the explanation.
     setMouseTracking(true);
 }

@@ -16,7 +16,8 @@
 // Two lines keep the box about as narrow as the label alone, so the grid's 60-pixel columns
 // still hold it.
 //
-// The box keeps the key that unticking it removes; the text is never parsed back.
+// The box keeps the key that unticking it removes; the text is never parsed back. Its accessible
+// name is what it paints ("志7 (16)"): a screen reader gets nothing else from a box drawn by hand.
 class CharTickBox : public QCheckBox {
     Q_OBJECT
 public:
@@ -49,10 +50,6 @@ public:
     // The key to remove when the box is unticked: the character with the stroke count its label
     // shows, 0 (every stroke count) when the label shows none.
     CharKey removalKey() const { return m_removalKey; }
-    qint32 count() const { return m_count; }
-    const QString &countText() const { return m_countText; }
-    // Invalid when the label has the palette's colour.
-    QColor colour() const { return m_colour; }
 
     QSize sizeHint() const override { return m_size; }
     QSize minimumSizeHint() const override { return m_size; }
@@ -69,7 +66,6 @@ private:
 
     const Look &m_look;
     const CharKey m_removalKey;
-    const qint32 m_count;
     const QColor m_colour;
     const std::function<void()> m_hovered;
     const QString m_countText;

@@ -41,11 +41,6 @@ public:
     void rebuildGrid();
     bool canLeave() override;
 
-    // The characters the quick lookup put first, as the user last gave them.
-    const QString &quickChars() const { return m_quickChars; }
-    // The grid's columns; 0 until the scroller is first sized.
-    int columnCount() const { return m_columns; }
-
 protected:
     CharacterFilterPage(QWidget *parent, int style, MainWindow &window, int index);
 
@@ -73,7 +68,9 @@ private:
     void requiredCharHoverHandler(const CharKey &key);
     void charKeyHoverHandler(const CharKey &key);
 
+    // The characters the quick lookup put first, as the user last gave them.
     QString m_quickChars;
+    // The grid's columns; 0 until the scroller is first sized.
     int m_columns = 0;
     std::unique_ptr<CharTickBox::Look> m_look;
     std::vector<CharTickBox *> m_boxes;

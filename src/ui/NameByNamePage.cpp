@@ -68,7 +68,6 @@ void NameByNamePage::clearGrid()
         delete item;
     m_gridItems.clear();
     m_nameBoxes.clear();
-    m_shownNames.clear();
     if (m_expertButton) {
         // Its own press may be what is being handled: out of the grid now, gone later (or with
         // the page).
@@ -85,9 +84,11 @@ void NameByNamePage::buildAllAtOnce()
     const NamingEngine &engine = mainWindow().engine();
     const QString &firsts = engine.requiredFirstChars();
     const QString &lasts = engine.requiredLastChars();
+    // What the expert button hands over: the page's names as built, whatever their ticks.
+    QStringList shown;
     engine.selection().forEachSetBit([&](qsizetype i) {
         const QString name = engine.givenNames().at(i);
-        m_shownNames.append(name);
+        shown.append(name);
         addName(i, firsts.contains(name.at(0)) || (name.size() == 2 && lasts.contains(name.at(1))));
     });
 
@@ -96,7 +97,7 @@ void NameByNamePage::buildAllAtOnce()
         m_expertButton->setObjectName(QStringLiteral("expertButton"));
         m_expertButton->setFont(mainWindow().smallFont());
         connect(m_expertButton, &QPushButton::clicked, this,
-                [this, names = m_shownNames] { addToExpertReviewHandler(names); });
+                [this, names = std::move(shown)] { addToExpertReviewHandler(names); });
         m_expertShown = true;
     }
 }

@@ -32,11 +32,6 @@ public:
     // box sits beside its link, and at least 2 so that a narrow pane still shows one name a row.
     static int columnsForWidth(int width);
 
-    // The given names of an all-at-once page, in box order: what its expert button hands over.
-    const QStringList &shownNames() const { return m_shownNames; }
-    // The grid's columns; 1 until the scroller is first sized.
-    int columnCount() const { return m_columns; }
-
 protected:
     // Sets the column count for the pane's width.
     void listResized() override;
@@ -56,7 +51,6 @@ private:
 
     // The grid's children in creation order: each name's box, then its link.
     std::vector<QWidget *> m_gridItems;
-    QStringList m_shownNames;
     QPointer<QPushButton> m_expertButton;
     bool m_expertShown = false;
     int m_columns = 1; // until the pane's first sizing

@@ -25,6 +25,9 @@ class QSplitter;
 class NameListPage : public StepPage {
     Q_OBJECT
 public:
+    static QString testPageNotOpenedText(const QString &address);
+
+protected:
     // A name's tick box with its name's index into the given names: the tick and the index are
     // all the page reads back.
     struct NameBox {
@@ -32,12 +35,6 @@ public:
         qsizetype index;
     };
 
-    // The shown names' boxes in list order.
-    const std::vector<NameBox> &nameBoxes() const { return m_nameBoxes; }
-
-    static QString testPageNotOpenedText(const QString &address);
-
-protected:
     // What the two frames differ in.
     struct Frame {
         QString topText;
@@ -81,6 +78,7 @@ protected:
     QPlainTextEdit *const m_firstCharInfo;
     QPlainTextEdit *const m_secondCharInfo;
 
+    // The shown names' boxes in list order.
     std::vector<NameBox> m_nameBoxes;
 
 private:

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +24,7 @@
 #include <QTabWidget>
 #include <QTimeEdit>
 
+#include <algorithm>
 #include <vector>
 
 template <typename T> T *named(const QObject *owner, const QString &name)
@@ -146,6 +148,15 @@ inline std::vector<CharTickBox *> boxes(const QObject *page)
     return {found.cbegin(), found.cend()};
 }
 
+// The grid's columns as its layout holds them: each is as wide as the widest box, so the layout
+// counts every column, filled or not. 0 before the grid is first laid out.
+inline int charGridColumns(const QObject *page)
+{
+    const QWidget *grid = charGrid(page);
+    const auto *layout = grid ? qobject_cast<QGridLayout *>(grid->layout()) : nullptr;
+    return layout ? layout->columnCount() : 0;
+}
+
 // --- the name lists: recommendations and names one by one
 
 inline QSplitter *splitter(const QObject *page)
@@ -197,6 +208,32 @@ inline QScrollArea *nameScroller(const QObject *page)
 inline QWidget *nameGrid(const QObject *page)
 {
     return named<QWidget>(page, QStringLiteral("nameGrid"));
+}
+// The columns the grid's widgets take up: the page's column count once a row is full or the
+// expert button, which spans them all, is there.
+inline int nameGridColumns(const QObject *page)
+{
+    const QWidget *grid = nameGrid(page);
+    auto *layout = grid ? qobject_cast<QGridLayout *>(grid->layout()) : nullptr;
+    int columns = 0;
+    for (int i = 0; layout && i < layout->count(); ++i) {
+        if (!layout->itemAt(i)->widget())
+            continue;
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        layout->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+        columns = std::max(columns, column + columnSpan);
+    }
+    return columns;
+}
+// The names' tick boxes in list order: the check boxes among the list's own children (the rest
+// are links, notes and buttons).
+inline std::vector<QCheckBox *> nameBoxes(const QObject *page)
+{
+    const QWidget *list = nameGrid(page) ? nameGrid(page) : listArea(page);
+    if (!list)
+        return {};
+    const QList<QCheckBox *> found = list->findChildren<QCheckBox *>(Qt::FindDirectChildrenOnly);
+    return {found.cbegin(), found.cend()};
 }
 // The button of the current page, or none: only the grid holds it.
 inline QPushButton *expertButton(const QObject *page)

@@ -4,7 +4,6 @@
 // that only records the addresses it is asked to open.
 
 #include "ui/ExternalBrowser.h"
-#include "ui/NameListPage.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -13,6 +12,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTest>
+
+#include <vector>
 
 // Installed while alive: addresses go to `opened`, no browser starts. With `answer` false the
 // system has no browser to open them with.
@@ -76,11 +77,11 @@ inline QString linkTarget(const QLabel *link)
 }
 
 // The name box with the label, or nothing.
-inline QCheckBox *boxLabelled(const std::vector<NameListPage::NameBox> &boxes, const QString &label)
+inline QCheckBox *boxLabelled(const std::vector<QCheckBox *> &boxes, const QString &label)
 {
-    for (const NameListPage::NameBox &b : boxes) {
-        if (b.box->text() == label)
-            return b.box;
+    for (QCheckBox *box : boxes) {
+        if (box->text() == label)
+            return box;
     }
     return nullptr;
 }

@@ -6,6 +6,7 @@
 
 #include "ui/Prompts.h"
 
+#include <QAbstractButton>
 #include <QList>
 #include <QQueue>
 #include <QStringList>
@@ -32,6 +33,20 @@ public:
     QStringList lookupInitials;
     int birthDialogs = 0;
     QStringList unexpected;
+
+    // The initial text of a lookup dialog that the button opens now: what its page keeps for
+    // the next lookup. The dialog is cancelled, which changes nothing.
+    QString nextLookupInitial(QAbstractButton *opener)
+    {
+        const qsizetype asked = lookupInitials.size();
+        lookups.enqueue(std::nullopt);
+        opener->click();
+        if (lookupInitials.size() == asked) {
+            lookups.removeLast();
+            return QStringLiteral("(no lookup dialog opened)");
+        }
+        return lookupInitials.back();
+    }
 
     QStringList texts() const
     {

@@ -7,6 +7,7 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -14,6 +15,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStyle>
 #include <QTabWidget>
 
 using namespace Fixture;
@@ -140,20 +142,45 @@ void lookUp(PagesFixture &f, CharacterFilterPage *page, const std::optional<QStr
     quickLookupButton(page)->click();
 }
 
-enum class Lean { None, Girls, Boys, Required };
+enum class Lean { None, Girls, Boys, Required, Unpainted };
 
-Lean leanOf(const PagesFixture &f, const CharTickBox *box)
+// The colour the box paints its label and count in, read off its picture right of the tick
+// indicator: a pixel of a glyph's full cover has the pen's colour, give or take the rounding of
+// the blend.
+Lean leanOf(const PagesFixture &f, CharTickBox *box)
 {
-    const QColor c = box->colour();
-    if (!c.isValid())
-        return Lean::None;
-    if (c == f.window.girlLeanColor())
+    const QImage shot = box->grab().toImage();
+    const int textLeft = box->style()->pixelMetric(QStyle::PM_IndicatorWidth);
+    auto shows = [&](const QColor &colour) {
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = textLeft; x < shot.width(); ++x) {
+                const QColor p = shot.pixelColor(x, y);
+                if (qAbs(p.red() - colour.red()) <= 24 && qAbs(p.green() - colour.green()) <= 24 &&
+                    qAbs(p.blue() - colour.blue()) <= 24)
+                    return true;
+            }
+        }
+        return false;
+    };
+    if (shows(f.window.girlLeanColor()))
         return Lean::Girls;
-    if (c == f.window.boyLeanColor())
+    if (shows(f.window.boyLeanColor()))
         return Lean::Boys;
-    if (c == f.window.blueColor())
+    if (shows(f.window.blueColor()))
         return Lean::Required;
-    return Lean::None;
+    return shows(box->palette().color(QPalette::WindowText)) ? Lean::None : Lean::Unpainted;
+}
+
+// What the box says it shows: its label and, in brackets, its count.
+QString shown(const QString &label, qint32 count)
+{
+    return QStringLiteral("%1 (%2)").arg(label).arg(count);
+}
+
+// The characters the quick lookup keeps, as the next lookup dialog starts with them.
+QString keptQuickChars(PagesFixture &f, CharacterFilterPage *page)
+{
+    return f.prompts.nextLookupInitial(quickLookupButton(page));
 }
 
 } // namespace
@@ -302,10 +329,10 @@ void tst_CharacterFilterPage::groupsInMapOrder()
     CharacterFilterPage *page = f.show(pageIndex);
     if (!quick.isEmpty())
         lookUp(f, page, quick);
-    QCOMPARE(page->quickChars(), quick);
+    QCOMPARE(keptQuickChars(f, page), quick);
     QCOMPARE(labels(page), expected);
     QList<Lean> actual;
-    for (const CharTickBox *box : boxes(page))
+    for (CharTickBox *box : boxes(page))
         actual.append(leanOf(f, box));
     QCOMPARE(actual, leans);
     for (const CharTickBox *box : boxes(page))
@@ -322,15 +349,17 @@ void tst_CharacterFilterPage::boxesShowTheirCountsInBrackets()
         auto reference = generated(pagesRecord());
         const qint32 before = reference->selectedCount();
         reference->removeByFirstChar(box->removalKey().character, box->removalKey().strokes);
-        QCOMPARE(box->count(), before - reference->selectedCount());
-        QCOMPARE(box->countText(), QStringLiteral("(%1)").arg(box->count()));
+        QCOMPARE(box->accessibleName(), shown(box->text(), before - reference->selectedCount()));
     }
-    QCOMPARE(boxLabelled(page, QStringLiteral("文4"))->count(), 3); // 文华 文安 文泉
-    QCOMPARE(boxLabelled(page, QStringLiteral("文5"))->count(), 1);
-    QCOMPARE(boxLabelled(page, QStringLiteral("★"))->count(), 2);
+    QCOMPARE(boxLabelled(page, QStringLiteral("文4"))->accessibleName(),
+             QStringLiteral("文4 (3)")); // 文华 文安 文泉
+    QCOMPARE(boxLabelled(page, QStringLiteral("文5"))->accessibleName(), QStringLiteral("文5 (1)"));
+    QCOMPARE(boxLabelled(page, QStringLiteral("★"))->accessibleName(), QStringLiteral("★ (2)"));
     // Both 方 boxes stand for 方 with any stroke count.
-    QCOMPARE(boxLabelled(page, QStringLiteral("方"), 0)->count(), 3);
-    QCOMPARE(boxLabelled(page, QStringLiteral("方"), 1)->count(), 3);
+    QCOMPARE(boxLabelled(page, QStringLiteral("方"), 0)->accessibleName(),
+             QStringLiteral("方 (3)"));
+    QCOMPARE(boxLabelled(page, QStringLiteral("方"), 1)->accessibleName(),
+             QStringLiteral("方 (3)"));
     // The label stays the key's text: the count is not part of it.
     QCOMPARE(boxLabelled(page, QStringLiteral("文4"))->removalKey(), (CharKey{u'文', 4}));
 }
@@ -382,7 +411,7 @@ void tst_CharacterFilterPage::starBoxStandsForEveryOneCharacterName()
     CharTickBox *star = boxLabelled(page, QStringLiteral("★"));
     QVERIFY(star);
     QCOMPARE(star->removalKey(), SINGLE_NAME_KEY);
-    QVERIFY(!star->colour().isValid());
+    QCOMPARE(leanOf(f, star), Lean::None);
     hover(star);
     QCOMPARE(explanationText(page)->toPlainText(), starNote);
     star->setChecked(false);
@@ -401,7 +430,7 @@ void tst_CharacterFilterPage::lastPageCountsTheOnlyCharacterOfASingleName()
     CharacterFilterPage *page = f.show(4);
     CharTickBox *an = boxLabelled(page, QStringLiteral("安6"));
     QVERIFY(an);
-    QCOMPARE(an->count(), 3); // 文安 方安 安
+    QCOMPARE(an->accessibleName(), QStringLiteral("安6 (3)")); // 文安 方安 安
     an->setChecked(false);
     applyButton(page)->click();
     const QStringList names = selectedNames(f.engine());
@@ -568,7 +597,7 @@ void tst_CharacterFilterPage::quickLookup_data()
 {
     QTest::addColumn<QString>("before"); // an earlier lookup's answer; empty: none
     QTest::addColumn<QString>("answer");
-    QTest::addColumn<QString>("quick");   // quickChars afterwards
+    QTest::addColumn<QString>("quick");   // the quick characters kept afterwards
     QTest::addColumn<QString>("missing"); // between the quotes of the box; empty: no box
     QTest::addColumn<bool>("ticksKept");
     QTest::newRow("all missing, none before") << ""
@@ -626,7 +655,7 @@ void tst_CharacterFilterPage::quickLookup()
     CharacterFilterPage *page = f.show(3);
     if (!before.isEmpty()) {
         lookUp(f, page, before);
-        QCOMPARE(page->quickChars(), before);
+        QCOMPARE(keptQuickChars(f, page), before);
         f.prompts.messages.clear();
     }
     boxLabelled(page, QStringLiteral("明7"))->setChecked(false);
@@ -635,7 +664,7 @@ void tst_CharacterFilterPage::quickLookup()
         f.prompts.answers.enqueue(QMessageBox::Ok);
     lookUp(f, page, answer);
     QCOMPARE(f.prompts.lookupInitials.back(), before);
-    QCOMPARE(page->quickChars(), quick);
+    QCOMPARE(keptQuickChars(f, page), quick);
     if (missing.isEmpty()) {
         QVERIFY(f.prompts.messages.isEmpty());
     } else {
@@ -666,7 +695,7 @@ void tst_CharacterFilterPage::cancelledLookupChangesNothing()
     boxLabelled(page, QStringLiteral("明7"))->setChecked(false);
     lookUp(f, page, std::nullopt);
     QCOMPARE(f.prompts.lookupInitials.back(), QStringLiteral("方"));
-    QCOMPARE(page->quickChars(), QStringLiteral("方"));
+    QCOMPARE(keptQuickChars(f, page), QStringLiteral("方"));
     QVERIFY(!boxLabelled(page, QStringLiteral("明7"))->isChecked());
     QVERIFY(f.prompts.messages.isEmpty());
 }
@@ -679,7 +708,7 @@ void tst_CharacterFilterPage::quickCharactersSurviveUndo()
     boxLabelled(page, QStringLiteral("红8"))->setChecked(false);
     applyButton(page)->click();
     // 红 has no candidate now: simply no box, and it stays a quick character.
-    QCOMPARE(page->quickChars(), QStringLiteral("方红"));
+    QCOMPARE(keptQuickChars(f, page), QStringLiteral("方红"));
     QCOMPARE(labels(page).mid(0, 3), (QStringList{"方", "方", "明7"}));
     undoButton(f.window)->click();
     QCOMPARE(labels(page).mid(0, 4), (QStringList{"方", "方", "红8", "明7"}));
@@ -739,7 +768,7 @@ void tst_CharacterFilterPage::columnsFromTheOuterWidth()
     PagesFixture f;
     CharacterFilterPage *page = f.show(3);
     charScroller(page)->resize(width, 300);
-    QCOMPARE(page->columnCount(), columns);
+    QCOMPARE(charGridColumns(page), columns);
     auto *grid = qobject_cast<QGridLayout *>(charGrid(page)->layout());
     QVERIFY(grid);
     // Row by row, left to right, in creation order.
@@ -753,7 +782,7 @@ void tst_CharacterFilterPage::columnsFromTheOuterWidth()
     QCOMPARE(charGrid(page)->minimumSize(), grid->sizeHint());
     // A rebuild keeps the arrangement.
     page->rebuildGrid();
-    QCOMPARE(page->columnCount(), columns);
+    QCOMPARE(charGridColumns(page), columns);
     QCOMPARE(charGrid(page)->minimumSize(), charGrid(page)->layout()->sizeHint());
 }
 

@@ -121,7 +121,7 @@ void tst_CharacterPagesLook::realProjects()
         quickLookupButton(page)->click();
         QCOMPARE(prompts.messages.size(), asked + 1);
         QVERIFY(prompts.messages.back().message.text.contains(QStringLiteral("\"龘\"")));
-        QCOMPARE(page->quickChars(), quick);
+        QCOMPARE(prompts.nextLookupInitial(quickLookupButton(page)), quick);
         QCOMPARE(boxes(page).front()->text().front(), quick.front());
         QCoreApplication::processEvents();
         grab(window.shell(), shot + QStringLiteral("-quick"));

@@ -73,6 +73,18 @@ void pick(QComboBox *combo, int index)
     emit combo->activated(index);
 }
 
+// The entry whose version the window holds as loaded, as the list shows it again after a
+// cancelled switch to another entry (which loads nothing). Needs a second entry to switch to.
+QString loadedVersion(WindowFixture &f)
+{
+    QComboBox *versions = versionCombo(f.window);
+    if (versions->count() < 2)
+        return QStringLiteral("(no other entry to switch to)");
+    f.prompts.answers.enqueue(QMessageBox::Cancel);
+    pick(versions, versions->currentIndex() == 0 ? 1 : 0);
+    return versions->currentText();
+}
+
 } // namespace
 
 class tst_MainWindow : public QObject {
@@ -313,7 +325,7 @@ void tst_MainWindow::saveShowsTheLabelAndStampAndPutsTheVersionFirst()
     QCOMPARE(versionCombo(w)->itemText(0), QStringLiteral("0315-093000 全家"));
     QCOMPARE(versionCombo(w)->itemText(1), QStringLiteral("出厂版本"));
     QCOMPARE(versionCombo(w)->currentText(), QStringLiteral("0315-093000 全家"));
-    QCOMPARE(w.currentVersion(), QStringLiteral("0315-093000 全家"));
+    QCOMPARE(loadedVersion(f), QStringLiteral("0315-093000 全家"));
 }
 
 void tst_MainWindow::cancelledSaveSaysNothing()
@@ -358,7 +370,7 @@ void tst_MainWindow::versionCancelLoadsNothing()
              QStringLiteral("确定要装载版本\"出厂版本\"覆盖当前结果？"));
     QCOMPARE(f.engine().selectedCount(), 7);
     QCOMPARE(versionCombo(w)->currentText(), QStringLiteral("0315-093000 妈妈"));
-    QCOMPARE(w.currentVersion(), QStringLiteral("0315-093000 妈妈"));
+    QCOMPARE(loadedVersion(f), QStringLiteral("0315-093000 妈妈"));
 }
 
 void tst_MainWindow::versionOkLoadsTheChosenVersion()
@@ -371,7 +383,7 @@ void tst_MainWindow::versionOkLoadsTheChosenVersion()
     pick(versionCombo(w), 1); // 出厂版本
     QCOMPARE(f.engine().selectedCount(), 10);
     QCOMPARE(countLabel(w)->text(), QStringLiteral("候选名:10"));
-    QCOMPARE(w.currentVersion(), QStringLiteral("出厂版本"));
+    QCOMPARE(loadedVersion(f), QStringLiteral("出厂版本"));
     QVERIFY(!undoButton(w)->isEnabled());
 
     f.prompts.answers.enqueue(QMessageBox::Ok);

@@ -60,9 +60,33 @@ NameByNamePage *pageOf(WindowFixture &f)
 QStringList labels(const NameByNamePage *page)
 {
     QStringList out;
-    for (const NameByNamePage::NameBox &b : page->nameBoxes())
-        out.append(b.box->text());
+    for (const QCheckBox *box : nameBoxes(page))
+        out.append(box->text());
     return out;
+}
+
+// The given names the boxes show: their labels without the one-character surname.
+QStringList givenNamesShown(const NameByNamePage *page)
+{
+    QStringList out;
+    for (const QString &label : labels(page))
+        out.append(label.mid(1));
+    return out;
+}
+
+// The candidate a name box stands for: the one candidate whose full name is its label; -1 when
+// none or more than one is.
+qsizetype candidateOf(const NamingEngine &e, const QCheckBox *box)
+{
+    qsizetype found = -1;
+    for (qsizetype i : selectedIndices(e)) {
+        if (e.fullName(i) != box->text())
+            continue;
+        if (found >= 0)
+            return -1;
+        found = i;
+    }
+    return found;
 }
 
 // The full names of the groups, in the order given.
@@ -78,7 +102,7 @@ QStringList labelsOf(const Groups &groups, const QList<int> &shown)
 
 QCheckBox *boxLabelled(const NameByNamePage *page, const QString &label)
 {
-    return boxLabelled(page->nameBoxes(), label);
+    return boxLabelled(nameBoxes(page), label);
 }
 
 QList<QWidget *> gridChildren(const NameByNamePage *page)
@@ -164,19 +188,22 @@ void tst_NameByNamePage::eachNameIsATickedBoxFollowedByItsTestLink()
     const NamingEngine &e = f.engine();
     QCOMPARE(e.selectedCount(), 10);
     const QList<qsizetype> selected = selectedIndices(e);
-    QCOMPARE(page->nameBoxes().size(), size_t(10));
+    const std::vector<QCheckBox *> boxes = nameBoxes(page);
+    QCOMPARE(boxes.size(), size_t(10));
     const QList<QWidget *> children = gridChildren(page);
-    for (size_t k = 0; k < page->nameBoxes().size(); ++k) {
-        const NameByNamePage::NameBox &b = page->nameBoxes()[k];
-        QCOMPARE(b.index, selected[qsizetype(k)]);
-        QCOMPARE(b.box->text(), e.fullName(b.index));
-        QVERIFY(b.box->isChecked());
-        QCOMPARE(b.box->font(), f.window.largeFont());
+    for (size_t k = 0; k < boxes.size(); ++k) {
+        // Box k stands for the k-th candidate: its label and its link say so.
+        const qsizetype index = selected[qsizetype(k)];
+        QCheckBox *box = boxes[k];
+        QCOMPARE(candidateOf(e, box), index);
+        QCOMPARE(box->text(), e.fullName(index));
+        QVERIFY(box->isChecked());
+        QCOMPARE(box->font(), f.window.largeFont());
         QLabel *link = testLinks(page)[k];
-        QCOMPARE(children[qsizetype(2 * k)], b.box);
+        QCOMPARE(children[qsizetype(2 * k)], box);
         QCOMPARE(children[qsizetype(2 * k + 1)], link);
         QCOMPARE(plainText(link), QStringLiteral("测一下"));
-        QCOMPARE(linkTarget(link), e.testUrl(b.index));
+        QCOMPARE(linkTarget(link), e.testUrl(index));
     }
 }
 
@@ -210,14 +237,14 @@ void tst_NameByNamePage::groupsComeRoundInACycle()
             applyButton(page)->click();
         QCOMPARE(labels(page), labelsOf(groups, pages[p]));
         QVERIFY(!expertButton(page));
-        for (const NameByNamePage::NameBox &b : page->nameBoxes())
-            QVERIFY(b.box->isChecked() && b.box->isVisible());
+        const std::vector<QCheckBox *> boxes = nameBoxes(page);
+        for (const QCheckBox *box : boxes)
+            QVERIFY(box->isChecked() && box->isVisible());
         for (QLabel *link : testLinks(page))
             QVERIFY(link->isVisible());
         // The grid's size counts every name: the pane can scroll to the last.
-        if (!page->nameBoxes().empty())
-            QVERIFY(nameGrid(page)->minimumHeight() >=
-                    page->nameBoxes().back().box->geometry().bottom());
+        if (!boxes.empty())
+            QVERIFY(nameGrid(page)->minimumHeight() >= boxes.back()->geometry().bottom());
     }
     // Confirming without unticks changes nothing in the engine.
     QCOMPARE(f.engine().selectedCount(), count);
@@ -325,9 +352,12 @@ void tst_NameByNamePage::untickingThreeOfFortyRemovesExactlyThose()
     QCOMPARE(e.selectedCount(), 40);
     const size_t history = e.selectionHistory().size();
     QList<qsizetype> expected = selectedIndices(e);
+    const std::vector<QCheckBox *> boxes = nameBoxes(page);
     for (size_t k : {size_t(3), size_t(17), size_t(39)}) {
-        page->nameBoxes()[k].box->setChecked(false);
-        expected.removeOne(page->nameBoxes()[k].index);
+        const qsizetype index = candidateOf(e, boxes[k]);
+        QVERIFY(index >= 0);
+        boxes[k]->setChecked(false);
+        expected.removeOne(index);
     }
 
     applyButton(page)->click();
@@ -339,9 +369,9 @@ void tst_NameByNamePage::untickingThreeOfFortyRemovesExactlyThose()
     QCOMPARE(countLabel(f.window)->text(), QStringLiteral("候选名:37"));
     QVERIFY(undoButton(f.window)->isEnabled());
     // The rebuilt page: the 37 left, all ticked.
-    QCOMPARE(page->nameBoxes().size(), size_t(37));
-    for (const NameByNamePage::NameBox &b : page->nameBoxes())
-        QVERIFY(b.box->isChecked());
+    QCOMPARE(nameBoxes(page).size(), size_t(37));
+    for (const QCheckBox *box : nameBoxes(page))
+        QVERIFY(box->isChecked());
 }
 
 void tst_NameByNamePage::confirmingWithEveryBoxTickedRecordsNoStep()
@@ -349,12 +379,12 @@ void tst_NameByNamePage::confirmingWithEveryBoxTickedRecordsNoStep()
     WindowFixture f;
     NameByNamePage *page = pageOf(f);
     const QStringList before = labels(page);
-    page->nameBoxes()[2].box->setChecked(false);
+    nameBoxes(page)[2]->setChecked(false);
     selectAllButton(page)->click();
     applyButton(page)->click();
     QCOMPARE(labels(page), before);
-    for (const NameByNamePage::NameBox &b : page->nameBoxes())
-        QVERIFY(b.box->isChecked());
+    for (const QCheckBox *box : nameBoxes(page))
+        QVERIFY(box->isChecked());
     QCOMPARE(f.engine().selectionHistory().size(), size_t(1));
     QVERIFY(!f.engine().dirty());
     QVERIFY(!undoButton(f.window)->isEnabled());
@@ -386,7 +416,7 @@ void tst_NameByNamePage::canLeave()
     NameByNamePage *page = pageOf(f);
     QVERIFY(expertButton(page));
     if (untick >= 0)
-        page->nameBoxes()[size_t(untick)].box->setChecked(false);
+        nameBoxes(page)[size_t(untick)]->setChecked(false);
     for (QMessageBox::StandardButton a : answers)
         f.prompts.answers.enqueue(a);
 
@@ -407,7 +437,7 @@ void tst_NameByNamePage::canLeave()
     QCOMPARE(f.engine().selectedCount(), 8);
     QCOMPARE(f.engine().selectionHistory().size(), size_t(1));
     if (shownPage == 5 && untick >= 0)
-        QVERIFY(!page->nameBoxes()[size_t(untick)].box->isChecked());
+        QVERIFY(!nameBoxes(page)[size_t(untick)]->isChecked());
 }
 
 void tst_NameByNamePage::selectNoneThenConfirmLeavesOnlyTheButton()
@@ -420,13 +450,13 @@ void tst_NameByNamePage::selectNoneThenConfirmLeavesOnlyTheButton()
     QCOMPARE(f.engine().selectedCount(), 0);
     QCOMPARE(f.engine().selection().count(), 0);
     QCOMPARE(f.engine().selectionHistory().size(), size_t(2));
-    QVERIFY(page->nameBoxes().empty());
+    QVERIFY(nameBoxes(page).empty());
     QVERIFY(expertButton(page));
     QCOMPARE(gridChildren(page), QList<QWidget *>({expertButton(page)}));
 
     expertButton(page)->click();
     QCOMPARE(f.window.selectedPage(), 6);
-    QCOMPARE(page->shownNames(), QStringList());
+    QCOMPARE(givenNamesShown(page), QStringList());
     // The review of no names.
     QCOMPARE(w.reviewNavigations().constLast(), f.engine().expertReviewUrl({}));
     QCOMPARE(w.reviewNavigations().constLast(),
@@ -444,14 +474,14 @@ void tst_NameByNamePage::expertButtonHandsOverThePageNames()
     const QStringList names{QStringLiteral("安"), QStringLiteral("宇"), QStringLiteral("羽"),
                             QStringLiteral("明")};
     QCOMPARE(f.engine().selectedCount(), 4);
-    QCOMPARE(page->shownNames(), names);
+    QCOMPARE(givenNamesShown(page), names);
     // Ticks do not change what the button hands over.
-    page->nameBoxes()[0].box->setChecked(false);
+    nameBoxes(page)[0]->setChecked(false);
     QVERIFY(expertButton(page));
     expertButton(page)->click();
     QCOMPARE(f.window.selectedPage(), 6);
     QVERIFY(f.prompts.messages.isEmpty());
-    QCOMPARE(page->shownNames(), names);
+    QCOMPARE(givenNamesShown(page), names);
     QCOMPARE(w.reviewNavigations().constLast(), f.engine().expertReviewUrl(names));
     QCOMPARE(w.reviewNavigations().constLast(),
              ServiceLinks::serviceBase() +
@@ -490,19 +520,19 @@ void tst_NameByNamePage::columnsFollowThePaneWidth()
     NameByNamePage *page = pageOf(f);
     QScrollArea *scroller = nameScroller(page);
     // The window's own sizing has set the columns already.
-    QCOMPARE(page->columnCount(), NameByNamePage::columnsForWidth(scroller->width()));
+    QCOMPARE(nameGridColumns(page), NameByNamePage::columnsForWidth(scroller->width()));
 
     scroller->resize(width, 300);
-    QCOMPARE(page->columnCount(), columns);
+    QCOMPARE(nameGridColumns(page), columns);
     auto *grid = static_cast<QGridLayout *>(nameGrid(page)->layout());
     QCOMPARE(grid->contentsMargins(), QMargins(5, 5, 5, 5));
     QCOMPARE(grid->horizontalSpacing(), 5);
     QCOMPARE(grid->verticalSpacing(), 5);
     const int perRow = columns / 2;
     int row, column, rowSpan, columnSpan;
-    for (size_t k = 0; k < page->nameBoxes().size(); ++k) {
-        grid->getItemPosition(grid->indexOf(page->nameBoxes()[k].box), &row, &column, &rowSpan,
-                              &columnSpan);
+    const std::vector<QCheckBox *> boxes = nameBoxes(page);
+    for (size_t k = 0; k < boxes.size(); ++k) {
+        grid->getItemPosition(grid->indexOf(boxes[k]), &row, &column, &rowSpan, &columnSpan);
         QCOMPARE(QList<int>({row, column}), QList<int>({int(k) / perRow, 2 * (int(k) % perRow)}));
         grid->getItemPosition(grid->indexOf(testLinks(page)[k]), &row, &column, &rowSpan,
                               &columnSpan);
@@ -560,13 +590,13 @@ void tst_NameByNamePage::selectAllAndNoneTickOnlyTheBoxes()
     QPushButton *button = expertButton(page);
     QVERIFY(button);
     selectNoneButton(page)->click();
-    for (const NameByNamePage::NameBox &b : page->nameBoxes())
-        QVERIFY(!b.box->isChecked());
+    for (const QCheckBox *box : nameBoxes(page))
+        QVERIFY(!box->isChecked());
     QCOMPARE(expertButton(page), button);
     QCOMPARE(testLinks(page).size(), size_t(6));
     selectAllButton(page)->click();
-    for (const NameByNamePage::NameBox &b : page->nameBoxes())
-        QVERIFY(b.box->isChecked());
+    for (const QCheckBox *box : nameBoxes(page))
+        QVERIFY(box->isChecked());
     QCOMPARE(f.engine().selectionHistory().size(), size_t(1));
 }
 
@@ -575,10 +605,12 @@ void tst_NameByNamePage::testLinkOpensTheNamesTestPageInTheBrowser()
     RecordedBrowser browser;
     WindowFixture f;
     NameByNamePage *page = pageOf(f);
+    const qsizetype index = candidateOf(f.engine(), nameBoxes(page)[3]);
+    QVERIFY(index >= 0);
     clickLink(testLinks(page)[3]);
-    QCOMPARE(browser.opened, QStringList({f.engine().testUrl(page->nameBoxes()[3].index)}));
+    QCOMPARE(browser.opened, QStringList({f.engine().testUrl(index)}));
     QCOMPARE(f.window.selectedPage(), 5);
-    QVERIFY(page->nameBoxes()[3].box->isChecked());
+    QVERIFY(nameBoxes(page)[3]->isChecked());
 }
 
 void tst_NameByNamePage::aTestPageWithoutABrowserIsSaidWithItsAddress()
@@ -587,7 +619,9 @@ void tst_NameByNamePage::aTestPageWithoutABrowserIsSaidWithItsAddress()
     browser.answer = false;
     WindowFixture f;
     NameByNamePage *page = pageOf(f);
-    const QString address = f.engine().testUrl(page->nameBoxes()[3].index);
+    const qsizetype index = candidateOf(f.engine(), nameBoxes(page)[3]);
+    QVERIFY(index >= 0);
+    const QString address = f.engine().testUrl(index);
     f.prompts.answers.enqueue(QMessageBox::Ok);
     clickLink(testLinks(page)[3]);
     QCOMPARE(browser.opened, QStringList{address});
@@ -605,7 +639,7 @@ void tst_NameByNamePage::aTestPageWithoutABrowserIsSaidWithItsAddress()
     QVERIFY(box->textInteractionFlags() & Qt::TextSelectableByKeyboard);
     // The page goes on as it was.
     QCOMPARE(f.window.selectedPage(), 5);
-    QVERIFY(page->nameBoxes()[3].box->isChecked());
+    QVERIFY(nameBoxes(page)[3]->isChecked());
 }
 
 void tst_NameByNamePage::layoutFollowsTheAttachments()

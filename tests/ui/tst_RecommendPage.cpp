@@ -42,14 +42,14 @@ RecommendPage *pageOf(WindowFixture &f)
 QStringList labels(const RecommendPage *page)
 {
     QStringList out;
-    for (const RecommendPage::NameBox &b : page->nameBoxes())
-        out.append(b.box->text());
+    for (const QCheckBox *box : nameBoxes(page))
+        out.append(box->text());
     return out;
 }
 
 QCheckBox *boxLabelled(const RecommendPage *page, const QString &label)
 {
-    return boxLabelled(page->nameBoxes(), label);
+    return boxLabelled(nameBoxes(page), label);
 }
 
 } // namespace
@@ -79,13 +79,13 @@ private slots:
 
 void tst_RecommendPage::listsEachRecommendedCandidateOnceInRecordOrder()
 {
-    // 文华 occurs twice among the candidates (indices 0 and 12); 不在 is no candidate; 明华 is
-    // recommended twice.
+    // 文华 occurs twice among the candidates (indices 0 and 12), the second time with 文 of five
+    // strokes, so that their test pages differ; 不在 is no candidate; 明华 is recommended twice.
     SettingsRecord r =
         recordWith({QStringLiteral("明华"), QStringLiteral("不在"), QStringLiteral("文华"),
                     QStringLiteral("安"), QStringLiteral("明华")});
     r.groups.push_back(
-        twoCharGroup(4, E::Gold, QStringLiteral("文"), 6, E::Gold, QStringLiteral("华")));
+        twoCharGroup(5, E::Gold, QStringLiteral("文"), 6, E::Gold, QStringLiteral("华")));
     WindowFixture f(r);
     RecommendPage *page = pageOf(f);
     const NamingEngine &e = f.engine();
@@ -93,19 +93,20 @@ void tst_RecommendPage::listsEachRecommendedCandidateOnceInRecordOrder()
 
     QCOMPARE(labels(page), QStringList({QStringLiteral("王明华"), QStringLiteral("王文华"),
                                         QStringLiteral("王安")}));
+    // The candidates the boxes stand for, as their links test them.
     const QList<qsizetype> expected{4, 0, 6};
-    QCOMPARE(page->nameBoxes().size(), size_t(3));
+    const std::vector<QCheckBox *> boxes = nameBoxes(page);
+    QCOMPARE(boxes.size(), size_t(3));
     QCOMPARE(testLinks(page).size(), size_t(3));
     for (size_t k = 0; k < 3; ++k) {
-        const RecommendPage::NameBox &b = page->nameBoxes()[k];
-        QCOMPARE(b.index, expected[qsizetype(k)]);
-        QVERIFY(!b.box->isChecked());
-        QCOMPARE(b.box->font(), f.window.largeFont());
+        QVERIFY(!boxes[k]->isChecked());
+        QCOMPARE(boxes[k]->font(), f.window.largeFont());
         QCOMPARE(plainText(testLinks(page)[k]), QStringLiteral("测一下"));
-        QCOMPARE(linkTarget(testLinks(page)[k]), e.testUrl(b.index));
+        QCOMPARE(linkTarget(testLinks(page)[k]), e.testUrl(expected[qsizetype(k)]));
     }
+    QVERIFY(e.testUrl(0) != e.testUrl(12));
     QCOMPARE(linkTarget(testLinks(page)[1]), e.testUrl(0));
-    QVERIFY(linkTarget(testLinks(page)[1]) != e.testUrl(12) || e.testUrl(0) == e.testUrl(12));
+    QVERIFY(linkTarget(testLinks(page)[1]) != e.testUrl(12));
 }
 
 void tst_RecommendPage::rowsMeetInTheMiddleWithTheFooterBelow()
@@ -124,13 +125,15 @@ void tst_RecommendPage::rowsMeetInTheMiddleWithTheFooterBelow()
         if (auto *w = qobject_cast<QWidget *>(child))
             order.append(w);
     }
-    const QList<QWidget *> expected{page->nameBoxes()[0].box, testLinks(page)[0],
-                                    page->nameBoxes()[1].box, testLinks(page)[1], footerLink(page)};
+    const std::vector<QCheckBox *> boxes = nameBoxes(page);
+    QCOMPARE(boxes.size(), size_t(2));
+    const QList<QWidget *> expected{boxes[0], testLinks(page)[0], boxes[1], testLinks(page)[1],
+                                    footerLink(page)};
     QCOMPARE(order, expected);
 
     int row, column, rowSpan, columnSpan;
     for (int k = 0; k < 2; ++k) {
-        QWidget *box = page->nameBoxes()[size_t(k)].box;
+        QWidget *box = boxes[size_t(k)];
         QWidget *link = testLinks(page)[size_t(k)];
         grid->getItemPosition(grid->indexOf(box), &row, &column, &rowSpan, &columnSpan);
         QCOMPARE(QList<int>({row, column, columnSpan}), QList<int>({k, 0, 1}));
@@ -203,9 +206,9 @@ void tst_RecommendPage::handOver()
     // The ticks stay as they were, also after coming back.
     f.window.showPage(1);
     QStringList stillTicked;
-    for (const RecommendPage::NameBox &b : page->nameBoxes()) {
-        if (b.box->isChecked())
-            stillTicked.append(b.box->text());
+    for (const QCheckBox *box : nameBoxes(page)) {
+        if (box->isChecked())
+            stillTicked.append(box->text());
     }
     QCOMPARE(QSet<QString>(stillTicked.begin(), stillTicked.end()),
              QSet<QString>(ticked.begin(), ticked.end()));
@@ -249,8 +252,8 @@ void tst_RecommendPage::colourRule()
     QFETCH(bool, blue);
     WindowFixture f(recordWith({name}, requiredFirst, requiredLast));
     RecommendPage *page = pageOf(f);
-    QCOMPARE(page->nameBoxes().size(), size_t(1));
-    QCOMPARE(isBlue(page->nameBoxes()[0].box), blue);
+    QCOMPARE(nameBoxes(page).size(), size_t(1));
+    QCOMPARE(isBlue(nameBoxes(page)[0]), blue);
 }
 
 void tst_RecommendPage::hoverShowsTheGivenNameCharacters_data()
@@ -325,11 +328,11 @@ void tst_RecommendPage::selectAllAndNoneTickOnlyTheBoxes()
     RecommendPage *page = pageOf(f);
     const QString linkText = testLinks(page)[0]->text();
     selectAllButton(page)->click();
-    for (const RecommendPage::NameBox &b : page->nameBoxes())
-        QVERIFY(b.box->isChecked());
+    for (const QCheckBox *box : nameBoxes(page))
+        QVERIFY(box->isChecked());
     selectNoneButton(page)->click();
-    for (const RecommendPage::NameBox &b : page->nameBoxes())
-        QVERIFY(!b.box->isChecked());
+    for (const QCheckBox *box : nameBoxes(page))
+        QVERIFY(!box->isChecked());
     QCOMPARE(testLinks(page)[0]->text(), linkText);
     QCOMPARE(selectAllButton(page)->font(), f.window.smallFont());
     QCOMPARE(selectNoneButton(page)->font(), f.window.smallFont());
@@ -384,7 +387,7 @@ void tst_RecommendPage::withoutRecommendationsTheListExplainsWhy()
     QFETCH(QStringList, mainstream);
     WindowFixture f(recordWith(mainstream));
     RecommendPage *page = pageOf(f);
-    QVERIFY(page->nameBoxes().empty());
+    QVERIFY(nameBoxes(page).empty());
     QLabel *note = noRecommendationsNote(page);
     QVERIFY(note);
     QVERIFY(note->isVisible());
