@@ -284,46 +284,49 @@ void NamingEngine::applyFilters()
     }
 }
 
-CX_POPCNT_CLONES void NamingEngine::countRow(const CandidateList::Group &group, quint32 row,
-                                             const WordView &bits, int sign)
+void NamingEngine::countRow(const CandidateList::Group &group, quint32 row, const WordView &bits,
+                            int sign)
 {
-    const qsizetype begin = group.rowBegin(row);
-    const qsizetype end = begin + group.columns;
-    const qsizetype n = bits.popcount(begin, end);
-    if (n == 0)
-        return;
-    m_firstCounts.add(m_names.rowKeys()[group.rowKeys + row], qint32(sign * n));
-    const quint32 *columnKeys = m_names.columnKeys().data() + group.columnKeys;
-    if (n == group.columns) {
-        for (quint32 c = 0; c < group.columns; ++c)
-            m_lastCounts.add(columnKeys[c], sign);
-        return;
-    }
-    bits.forEachBit(begin, end,
-                    [&](qsizetype i) { m_lastCounts.add(columnKeys[i - begin], sign); });
+    BitCount::run([&] {
+        const qsizetype begin = group.rowBegin(row);
+        const qsizetype end = begin + group.columns;
+        const qsizetype n = bits.popcount(begin, end);
+        if (n == 0)
+            return;
+        m_firstCounts.add(m_names.rowKeys()[group.rowKeys + row], qint32(sign * n));
+        const quint32 *columnKeys = m_names.columnKeys().data() + group.columnKeys;
+        if (n == group.columns) {
+            for (quint32 c = 0; c < group.columns; ++c)
+                m_lastCounts.add(columnKeys[c], sign);
+            return;
+        }
+        bits.forEachBit(begin, end,
+                        [&](qsizetype i) { m_lastCounts.add(columnKeys[i - begin], sign); });
+    });
 }
 
-CX_POPCNT_CLONES void NamingEngine::countGroup(const CandidateList::Group &group,
-                                               const WordView &bits, int sign)
+void NamingEngine::countGroup(const CandidateList::Group &group, const WordView &bits, int sign)
 {
-    // Rows whose names all count add to every column once, at the end.
-    const quint32 *rowKeys = m_names.rowKeys().data() + group.rowKeys;
-    qint32 fullRows = 0;
-    for (quint32 r = 0; r < group.rows; ++r) {
-        const qsizetype begin = group.rowBegin(r);
-        const qsizetype n = bits.popcount(begin, begin + group.columns);
-        if (n == group.columns) {
-            m_firstCounts.add(rowKeys[r], qint32(sign * n));
-            ++fullRows;
-        } else if (n > 0) {
-            countRow(group, r, bits, sign);
+    BitCount::run([&] {
+        // Rows whose names all count add to every column once, at the end.
+        const quint32 *rowKeys = m_names.rowKeys().data() + group.rowKeys;
+        qint32 fullRows = 0;
+        for (quint32 r = 0; r < group.rows; ++r) {
+            const qsizetype begin = group.rowBegin(r);
+            const qsizetype n = bits.popcount(begin, begin + group.columns);
+            if (n == group.columns) {
+                m_firstCounts.add(rowKeys[r], qint32(sign * n));
+                ++fullRows;
+            } else if (n > 0) {
+                countRow(group, r, bits, sign);
+            }
         }
-    }
-    if (fullRows) {
-        const quint32 *columnKeys = m_names.columnKeys().data() + group.columnKeys;
-        for (quint32 c = 0; c < group.columns; ++c)
-            m_lastCounts.add(columnKeys[c], sign * fullRows);
-    }
+        if (fullRows) {
+            const quint32 *columnKeys = m_names.columnKeys().data() + group.columnKeys;
+            for (quint32 c = 0; c < group.columns; ++c)
+                m_lastCounts.add(columnKeys[c], sign * fullRows);
+        }
+    });
 }
 
 template <typename Op>
@@ -380,8 +383,7 @@ void NamingEngine::deselect(qsizetype index)
 
 // --- filter operations and undo ---
 
-CX_POPCNT_CLONES void NamingEngine::setElementAllowed(bool firstPosition, FiveElement element,
-                                                      bool allowed)
+void NamingEngine::setElementAllowed(bool firstPosition, FiveElement element, bool allowed)
 {
     const int e = Elements::ordinal(element);
     m_elementMask.assign(firstPosition ? e : 5 + e, allowed);
@@ -412,35 +414,38 @@ CX_POPCNT_CLONES void NamingEngine::setElementAllowed(bool firstPosition, FiveEl
     commitStep();
 }
 
-CX_POPCNT_CLONES void NamingEngine::removeByFirstChars(const std::vector<CharKey> &removed)
+void NamingEngine::removeByFirstChars(const std::vector<CharKey> &removed)
 {
     if (m_selectedCount == 0)
         return;
     // A name matches through its key at the position; a key's names are whole group rows. At
     // the first position the star's key (★, 0) is that of every one-character name.
-    forEachRemovedKey(
-        removed, m_names.firstKeys(), m_firstCounts,
-        [&](QChar c) { return m_names.firstKeysOf(c); },
-        [&](quint32 k) {
-            for (const CandidateList::Row &place : m_names.rowsOfFirstKey(k)) {
-                const CandidateList::Group &group = m_names.groups()[place.group];
-                const qsizetype begin = group.rowBegin(place.row);
-                const qsizetype end = begin + group.columns;
-                const qsizetype first = firstWord(begin);
-                const qsizetype last = lastWord(end);
-                m_changed.assign(size_t(last - first + 1), 0);
-                for (qsizetype w = first; w <= last; ++w) {
-                    const quint64 old = m_selection.word(w);
-                    const quint64 gone = old & rangeMask(w, begin, end);
-                    if (gone) {
-                        m_selection.setWord(w, old & ~gone);
-                        m_changed[size_t(w - first)] = gone;
-                        m_selectedCount -= std::popcount(gone);
+    BitCount::run([&] {
+        forEachRemovedKey(
+            removed, m_names.firstKeys(), m_firstCounts,
+            [&](QChar c) { return m_names.firstKeysOf(c); },
+            [&](quint32 k) {
+                for (const CandidateList::Row &place : m_names.rowsOfFirstKey(k)) {
+                    const CandidateList::Group &group = m_names.groups()[place.group];
+                    const qsizetype begin = group.rowBegin(place.row);
+                    const qsizetype end = begin + group.columns;
+                    const qsizetype first = firstWord(begin);
+                    const qsizetype last = lastWord(end);
+                    m_changed.assign(size_t(last - first + 1), 0);
+                    for (qsizetype w = first; w <= last; ++w) {
+                        const quint64 old = m_selection.word(w);
+                        const quint64 gone = old & rangeMask(w, begin, end);
+                        if (gone) {
+                            m_selection.setWord(w, old & ~gone);
+                            m_changed[size_t(w - first)] = gone;
+                            m_selectedCount -= std::popcount(gone);
+                        }
                     }
+                    countRow(group, place.row, WordView{m_changed.data(), first, last - first + 1},
+                             -1);
                 }
-                countRow(group, place.row, WordView{m_changed.data(), first, last - first + 1}, -1);
-            }
-        });
+            });
+    });
 }
 
 void NamingEngine::removeByLastChars(const std::vector<CharKey> &removed)
