@@ -110,6 +110,7 @@ void WordList::addLine(const QString &line)
     const qint64 frequency = fields[1].toLongLong(&ok);
     if (!ok)
         return;
+    ++m_wordsRead;
     const Verdict verdict = judge(word, tag);
     if (verdict != Verdict::Shown) {
         ++m_leftOut[size_t(verdict)];

@@ -29,6 +29,8 @@ public:
     // Dictionary lines left out, by verdict; the person-name tags a word kept despite them.
     int leftOut(Verdict verdict) const { return m_leftOut[size_t(verdict)]; }
     int keptDespiteTag() const { return m_keptDespiteTag; }
+    // Dictionary lines read as a word and its frequency, whatever their verdict.
+    int wordsRead() const { return m_wordsRead; }
     static const char *verdictName(Verdict verdict);
 
     // For small fixtures.
@@ -48,5 +50,6 @@ private:
     QHash<QChar, QList<Word>> m_byChar;
     std::array<int, 7> m_leftOut{};
     int m_keptDespiteTag = 0;
+    int m_wordsRead = 0;
     QString m_error;
 };
