@@ -151,7 +151,7 @@ void tst_scripts::buildKinds_data()
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("configure");
-    const QString clang = QStringLiteral(" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++");
+    const QString clang = QStringLiteral(" -DCMAKE_CXX_COMPILER=clang++");
     const QString sanitize = QStringLiteral(
         " -DCHENGXIN_SANITIZE=ON -DCHENGXIN_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug");
     QTest::newRow("sanitize") << QStringList{"--sanitize"} << "build-sanitize" << sanitize;
