@@ -21,12 +21,13 @@ inline bool hasPopcnt()
     }();
     return has;
 }
-// flatten pulls the callee's inline code (every std::popcount in it) into the build at hand.
-template <typename F> __attribute__((target("popcnt"), flatten)) auto withPopcnt(F &f)
+// flatten pulls the callee's inline code (every std::popcount in it) into the build at hand. The
+// callee comes by value, so its captures can live in registers.
+template <typename F> __attribute__((target("popcnt"), flatten)) auto withPopcnt(F f)
 {
     return f();
 }
-template <typename F> __attribute__((flatten)) auto portable(F &f)
+template <typename F> __attribute__((flatten)) auto portable(F f)
 {
     return f();
 }

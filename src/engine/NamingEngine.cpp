@@ -287,7 +287,7 @@ void NamingEngine::applyFilters()
 void NamingEngine::countRow(const CandidateList::Group &group, quint32 row, const WordView &bits,
                             int sign)
 {
-    BitCount::run([&] {
+    BitCount::run([&, row, sign] {
         const qsizetype begin = group.rowBegin(row);
         const qsizetype end = begin + group.columns;
         const qsizetype n = bits.popcount(begin, end);
@@ -307,7 +307,7 @@ void NamingEngine::countRow(const CandidateList::Group &group, quint32 row, cons
 
 void NamingEngine::countGroup(const CandidateList::Group &group, const WordView &bits, int sign)
 {
-    BitCount::run([&] {
+    BitCount::run([&, sign] {
         // Rows whose names all count add to every column once, at the end.
         const quint32 *rowKeys = m_names.rowKeys().data() + group.rowKeys;
         qint32 fullRows = 0;
