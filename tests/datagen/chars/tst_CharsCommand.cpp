@@ -1,11 +1,8 @@
-// How `datagen chars` writes: a pipe among its output files is written through, not replaced;
-// inputs that hold too little, and tables that come out far smaller than the committed ones,
-// leave the output folder as it was.
+// How `datagen chars` writes: a pipe among its output files is written through, not replaced.
 #include "TestSupport.h"
 
 #include "CharTables.h"
 
-#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -18,10 +15,12 @@ private slots:
     void writesThroughAFifo();
     void fifoReaderGone();
     void reportReaderGone();
-    void unwritableFolder();
+    // Inputs that hold too little, and tables far smaller than the committed ones, leave the
+    // output folder as it was.
     void implausibleInputChangesNothing_data();
     void implausibleInputChangesNothing();
     void shrunkTableIsWrittenOnlyWithForce();
+    void unwritableFolder();
 
 private:
     ToolResult chars(const QStringList &options, const Fixture::ToolRun &how = {});
@@ -48,52 +47,6 @@ ToolResult tst_CharsCommand::chars(const QStringList &options, const Fixture::To
                                         QStringLiteral(CX_SHARED_DATA)} +
                                 options,
                             how);
-}
-
-void tst_CharsCommand::writesThroughAFifo()
-{
-    const QString fifo = m_dir->filePath(QStringLiteral("h.tsv"));
-    Fixture::FifoReader reader(fifo);
-    QVERIFY(reader.made());
-    const ToolResult r = chars({QStringLiteral("--out"), m_dir->path()});
-    QVERIFY2(r.exitCode == 0, r.err.constData());
-    QCOMPARE(reader.finish(),
-             Fixture::readFile(QStringLiteral(CX_SOURCE_DIR "/resources/tables/h.tsv")));
-    QVERIFY(Fixture::FifoReader::isFifo(fifo));
-    QCOMPARE(Fixture::readFile(m_dir->filePath(QStringLiteral("a.txt"))),
-             Fixture::readFile(QStringLiteral(CX_SOURCE_DIR "/resources/tables/a.txt")));
-}
-
-void tst_CharsCommand::fifoReaderGone()
-{
-    const QString fifo = m_dir->filePath(QStringLiteral("h.tsv"));
-    Fixture::FifoReader reader(fifo, 1);
-    QVERIFY(reader.made());
-    const ToolResult r = chars({QStringLiteral("--out"), m_dir->path()});
-    QCOMPARE(r.exitCode, 1);
-    QCOMPARE(QString::fromUtf8(r.err),
-             QStringLiteral("datagen chars: cannot write %1: Broken pipe\n").arg(fifo));
-    QCOMPARE(reader.finish().size(), 1);
-    QVERIFY(Fixture::FifoReader::isFifo(fifo));
-}
-
-void tst_CharsCommand::reportReaderGone()
-{
-    const ToolResult r =
-        chars({QStringLiteral("--report")}, Fixture::ToolRun::withOutputReaderGone());
-    QCOMPARE(r.exitCode, 1);
-    QCOMPARE(r.err, QByteArray("datagen chars: cannot write standard output: Broken pipe\n"));
-}
-
-void tst_CharsCommand::unwritableFolder()
-{
-    const QString file = m_dir->filePath(QStringLiteral("file"));
-    Fixture::writeFile(file, "kept");
-    const ToolResult r = chars({QStringLiteral("--out"), file});
-    QCOMPARE(r.exitCode, 1);
-    QCOMPARE(QString::fromUtf8(r.err),
-             QStringLiteral("datagen chars: cannot write %1/a.txt: Not a directory\n").arg(file));
-    QCOMPARE(Fixture::readFile(file), QByteArray("kept"));
 }
 
 QString tst_CharsCommand::filledOutputFolder()
@@ -195,6 +148,52 @@ void tst_CharsCommand::shrunkTableIsWrittenOnlyWithForce()
     const QByteArray combos = Fixture::readFile(QDir(out).filePath(QStringLiteral("a.txt")));
     QVERIFY(!combos.isEmpty());
     QVERIFY(combos.count('\n') * 2 < committed);
+}
+
+void tst_CharsCommand::writesThroughAFifo()
+{
+    const QString fifo = m_dir->filePath(QStringLiteral("h.tsv"));
+    Fixture::FifoReader reader(fifo);
+    QVERIFY(reader.made());
+    const ToolResult r = chars({QStringLiteral("--out"), m_dir->path()});
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+    QCOMPARE(reader.finish(),
+             Fixture::readFile(QStringLiteral(CX_SOURCE_DIR "/resources/tables/h.tsv")));
+    QVERIFY(Fixture::FifoReader::isFifo(fifo));
+    QCOMPARE(Fixture::readFile(m_dir->filePath(QStringLiteral("a.txt"))),
+             Fixture::readFile(QStringLiteral(CX_SOURCE_DIR "/resources/tables/a.txt")));
+}
+
+void tst_CharsCommand::fifoReaderGone()
+{
+    const QString fifo = m_dir->filePath(QStringLiteral("h.tsv"));
+    Fixture::FifoReader reader(fifo, 1);
+    QVERIFY(reader.made());
+    const ToolResult r = chars({QStringLiteral("--out"), m_dir->path()});
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(QString::fromUtf8(r.err),
+             QStringLiteral("datagen chars: cannot write %1: Broken pipe\n").arg(fifo));
+    QCOMPARE(reader.finish().size(), 1);
+    QVERIFY(Fixture::FifoReader::isFifo(fifo));
+}
+
+void tst_CharsCommand::reportReaderGone()
+{
+    const ToolResult r =
+        chars({QStringLiteral("--report")}, Fixture::ToolRun::withOutputReaderGone());
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(r.err, QByteArray("datagen chars: cannot write standard output: Broken pipe\n"));
+}
+
+void tst_CharsCommand::unwritableFolder()
+{
+    const QString file = m_dir->filePath(QStringLiteral("file"));
+    Fixture::writeFile(file, "kept");
+    const ToolResult r = chars({QStringLiteral("--out"), file});
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(QString::fromUtf8(r.err),
+             QStringLiteral("datagen chars: cannot write %1/a.txt: Not a directory\n").arg(file));
+    QCOMPARE(Fixture::readFile(file), QByteArray("kept"));
 }
 
 QTEST_GUILESS_MAIN(tst_CharsCommand)

@@ -95,7 +95,8 @@ int runChars(const QStringList &arguments)
 
 const bool registered = Datagen::registerSubcommand(
     {"chars",
-     "[--report] [--force] [--out DIR] [--shared-data DIR] [--unihan DIR] [--jieba FILE] "
+     "[--force] "
+     "[--report] [--out DIR] [--shared-data DIR] [--unihan DIR] [--jieba FILE] "
      "[--corpus DIR] [--surnames FILE] [--thuocl DIR] [--opencc CONFIG] [--meanings FILE]",
      runChars});
 } // namespace

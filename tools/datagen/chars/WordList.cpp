@@ -104,13 +104,13 @@ void WordList::addLine(const QString &line)
     const QStringList fields = line.trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (fields.size() < 2)
         return;
+    ++m_wordsRead;
     const QString &word = fields[0];
     const QString tag = fields.value(2);
     bool ok = false;
     const qint64 frequency = fields[1].toLongLong(&ok);
     if (!ok)
         return;
-    ++m_wordsRead;
     const Verdict verdict = judge(word, tag);
     if (verdict != Verdict::Shown) {
         ++m_leftOut[size_t(verdict)];

@@ -29,7 +29,7 @@ public:
     // Dictionary lines left out, by verdict; the person-name tags a word kept despite them.
     int leftOut(Verdict verdict) const { return m_leftOut[size_t(verdict)]; }
     int keptDespiteTag() const { return m_keptDespiteTag; }
-    // Dictionary lines read as a word and its frequency, whatever their verdict.
+    // Dictionary lines read that hold a word and more, whatever their verdict.
     int wordsRead() const { return m_wordsRead; }
     static const char *verdictName(Verdict verdict);
 
