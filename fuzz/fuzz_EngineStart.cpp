@@ -10,7 +10,6 @@
 #include "data/InputStream.h"
 #include "data/SettingsRecord.h"
 
-#include <QFile>
 #include <QHash>
 
 #include <cstddef>
