@@ -81,7 +81,7 @@ void checkCounts(const Project &p, const CharCounts &counts, const std::vector<q
 }
 
 // The engine has just loaded entry. Only the entry that names "saved/0315-093000" has a file;
-// the factory entry and every other one give the factory defaults.
+// the factory entry, every other one and a damaged file give the factory defaults.
 void check(const Project &p, const QString &entry, const std::optional<QString> &labelBefore,
            const QByteArray &saved)
 {
@@ -97,16 +97,24 @@ void check(const Project &p, const QString &entry, const std::optional<QString> 
         fail(QStringLiteral("label after loading \"%1\"").arg(entry));
 
     SavedMasks expected = p.factory;
+    // A file with bits beyond the names was made for another list: dropping those bits and
+    // dropping the whole file are both sound.
+    bool orFactory = false;
     if (named) {
         QBuffer file;
         file.setData(saved);
         file.open(QIODevice::ReadOnly);
         if (std::optional<SavedMasks> read = SavedVersionFile::read(file)) {
             expected = std::move(*read);
+            const BitSet asRead = expected.selection;
             expected.selection.clearFrom(e.givenNames().size());
+            orFactory = !(asRead == expected.selection);
         }
     }
-    if (!(e.selection() == expected.selection) || !(e.elementMask() == expected.elementMask))
+    const auto loaded = [&](const SavedMasks &masks) {
+        return e.selection() == masks.selection && e.elementMask() == masks.elementMask;
+    };
+    if (!loaded(expected) && !(orFactory && loaded(p.factory)))
         fail(QStringLiteral("the masks after loading \"%1\"").arg(entry));
     FuzzSupport::checkInvariants(e);
     checkCounts(p, e.firstCharCounts(), p.firstKey);
