@@ -27,12 +27,14 @@ void BitSet::set(qsizetype i)
     m_words[w] |= quint64(1) << (i & 63);
 }
 
-CX_POPCNT_CLONES qsizetype BitSet::count() const
+qsizetype BitSet::count() const
 {
-    qsizetype n = 0;
-    for (quint64 w : m_words)
-        n += std::popcount(w);
-    return n;
+    return BitCount::run([this] {
+        qsizetype n = 0;
+        for (quint64 w : m_words)
+            n += std::popcount(w);
+        return n;
+    });
 }
 
 void BitSet::clearFrom(qsizetype bits)

@@ -6,13 +6,42 @@
 #include <cstdint>
 #include <vector>
 
-// Loops that count bits are built twice, with and without the POPCNT instruction; the loader
-// picks the one the processor has.
+// std::popcount is one instruction only where the compiler may use POPCNT, which the x86-64
+// baseline lacks (GCC then calls a library routine per word). Code that counts many bits runs
+// inside BitCount::run: it is built twice, once for processors with the instruction, and a flag
+// read at run time picks one. Plain functions, so every compiler links it: clang 14 cannot call
+// a target_clones function from another file.
+namespace BitCount {
 #if defined(__x86_64__) && defined(__GNUC__)
-#define CX_POPCNT_CLONES __attribute__((target_clones("popcnt", "default")))
+inline bool hasPopcnt()
+{
+    static const bool has = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("popcnt") != 0;
+    }();
+    return has;
+}
+// flatten pulls the callee's inline code (every std::popcount in it) into the build at hand. The
+// callee comes by value, so its captures can live in registers.
+template <typename F> __attribute__((target("popcnt"), flatten)) auto withPopcnt(F f)
+{
+    return f();
+}
+template <typename F> __attribute__((flatten)) auto portable(F f)
+{
+    return f();
+}
+template <typename F> auto run(F &&f)
+{
+    return hasPopcnt() ? withPopcnt(f) : portable(f);
+}
 #else
-#define CX_POPCNT_CLONES
+template <typename F> auto run(F &&f)
+{
+    return f();
+}
 #endif
+} // namespace BitCount
 
 // A growable set of bit indices in 64-bit words. The word count is part of the saved-version
 // format: a set made for n bits holds n / 64 + 1 words when n is a multiple of 64 and n / 64 + 2

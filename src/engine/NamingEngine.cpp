@@ -306,46 +306,49 @@ void NamingEngine::applyFilters()
     }
 }
 
-CX_POPCNT_CLONES void NamingEngine::countRow(const CandidateList::Group &group, quint32 row,
-                                             const WordView &bits, int sign)
+void NamingEngine::countRow(const CandidateList::Group &group, quint32 row, const WordView &bits,
+                            int sign)
 {
-    const qsizetype begin = group.rowBegin(row);
-    const qsizetype end = begin + group.columns;
-    const qsizetype n = bits.popcount(begin, end);
-    if (n == 0)
-        return;
-    m_firstCounts.add(m_names.rowKeys()[group.rowKeys + row], qint32(sign * n));
-    const quint32 *columnKeys = m_names.columnKeys().data() + group.columnKeys;
-    if (n == group.columns) {
-        for (quint32 c = 0; c < group.columns; ++c)
-            m_lastCounts.add(columnKeys[c], sign);
-        return;
-    }
-    bits.forEachBit(begin, end,
-                    [&](qsizetype i) { m_lastCounts.add(columnKeys[i - begin], sign); });
+    BitCount::run([&, row, sign] {
+        const qsizetype begin = group.rowBegin(row);
+        const qsizetype end = begin + group.columns;
+        const qsizetype n = bits.popcount(begin, end);
+        if (n == 0)
+            return;
+        m_firstCounts.add(m_names.rowKeys()[group.rowKeys + row], qint32(sign * n));
+        const quint32 *columnKeys = m_names.columnKeys().data() + group.columnKeys;
+        if (n == group.columns) {
+            for (quint32 c = 0; c < group.columns; ++c)
+                m_lastCounts.add(columnKeys[c], sign);
+            return;
+        }
+        bits.forEachBit(begin, end,
+                        [&](qsizetype i) { m_lastCounts.add(columnKeys[i - begin], sign); });
+    });
 }
 
-CX_POPCNT_CLONES void NamingEngine::countGroup(const CandidateList::Group &group,
-                                               const WordView &bits, int sign)
+void NamingEngine::countGroup(const CandidateList::Group &group, const WordView &bits, int sign)
 {
-    // Rows whose names all count add to every column once, at the end.
-    const quint32 *rowKeys = m_names.rowKeys().data() + group.rowKeys;
-    qint32 fullRows = 0;
-    for (quint32 r = 0; r < group.rows; ++r) {
-        const qsizetype begin = group.rowBegin(r);
-        const qsizetype n = bits.popcount(begin, begin + group.columns);
-        if (n == group.columns) {
-            m_firstCounts.add(rowKeys[r], qint32(sign * n));
-            ++fullRows;
-        } else if (n > 0) {
-            countRow(group, r, bits, sign);
+    BitCount::run([&, sign] {
+        // Rows whose names all count add to every column once, at the end.
+        const quint32 *rowKeys = m_names.rowKeys().data() + group.rowKeys;
+        qint32 fullRows = 0;
+        for (quint32 r = 0; r < group.rows; ++r) {
+            const qsizetype begin = group.rowBegin(r);
+            const qsizetype n = bits.popcount(begin, begin + group.columns);
+            if (n == group.columns) {
+                m_firstCounts.add(rowKeys[r], qint32(sign * n));
+                ++fullRows;
+            } else if (n > 0) {
+                countRow(group, r, bits, sign);
+            }
         }
-    }
-    if (fullRows) {
-        const quint32 *columnKeys = m_names.columnKeys().data() + group.columnKeys;
-        for (quint32 c = 0; c < group.columns; ++c)
-            m_lastCounts.add(columnKeys[c], sign * fullRows);
-    }
+        if (fullRows) {
+            const quint32 *columnKeys = m_names.columnKeys().data() + group.columnKeys;
+            for (quint32 c = 0; c < group.columns; ++c)
+                m_lastCounts.add(columnKeys[c], sign * fullRows);
+        }
+    });
 }
 
 template <typename Op>
@@ -454,97 +457,103 @@ void NamingEngine::setElementAllowed(bool firstPosition, FiveElement element, bo
     commitStep();
 }
 
-CX_POPCNT_CLONES void NamingEngine::removeByFirstChars(const std::vector<CharKey> &removed)
+void NamingEngine::removeByFirstChars(const std::vector<CharKey> &removed)
 {
     if (m_selectedCount == 0)
         return;
     // A name matches through its key at the position; a key's names are whole group rows. At
     // the first position the star's key (★, 0) is that of every one-character name.
-    forEachRemovedKey(
-        removed, m_names.firstKeys(), m_firstCounts,
-        [&](QChar c) { return m_names.firstKeysOf(c); },
-        [&](quint32 k) {
-            for (const CandidateList::Row &place : m_names.rowsOfFirstKey(k)) {
-                const CandidateList::Group &group = m_names.groups()[place.group];
-                const qsizetype begin = group.rowBegin(place.row);
-                const qsizetype end = begin + group.columns;
-                const qsizetype first = firstWord(begin);
-                const qsizetype last = lastWord(end);
-                m_changed.assign(size_t(last - first + 1), 0);
-                for (qsizetype w = first; w <= last; ++w) {
-                    const quint64 old = m_selection.word(w);
-                    const quint64 gone = old & rangeMask(w, begin, end);
-                    if (gone) {
-                        m_selection.setWord(w, old & ~gone);
-                        m_changed[size_t(w - first)] = gone;
-                        m_selectedCount -= std::popcount(gone);
+    BitCount::run([&] {
+        forEachRemovedKey(
+            removed, m_names.firstKeys(), m_firstCounts,
+            [&](QChar c) { return m_names.firstKeysOf(c); },
+            [&](quint32 k) {
+                for (const CandidateList::Row &place : m_names.rowsOfFirstKey(k)) {
+                    const CandidateList::Group &group = m_names.groups()[place.group];
+                    const qsizetype begin = group.rowBegin(place.row);
+                    const qsizetype end = begin + group.columns;
+                    const qsizetype first = firstWord(begin);
+                    const qsizetype last = lastWord(end);
+                    m_changed.assign(size_t(last - first + 1), 0);
+                    for (qsizetype w = first; w <= last; ++w) {
+                        const quint64 old = m_selection.word(w);
+                        const quint64 gone = old & rangeMask(w, begin, end);
+                        if (gone) {
+                            m_selection.setWord(w, old & ~gone);
+                            m_changed[size_t(w - first)] = gone;
+                            m_selectedCount -= std::popcount(gone);
+                        }
                     }
+                    markUnsnapped(first, last + 1);
+                    countRow(group, place.row, WordView{m_changed.data(), first, last - first + 1},
+                             -1);
                 }
-                markUnsnapped(first, last + 1);
-                countRow(group, place.row, WordView{m_changed.data(), first, last - first + 1}, -1);
-            }
-        });
+            });
+    });
 }
 
-CX_POPCNT_CLONES void NamingEngine::removeByLastChars(const std::vector<CharKey> &removed)
+void NamingEngine::removeByLastChars(const std::vector<CharKey> &removed)
 {
     if (m_selectedCount == 0)
         return;
     // A last key's names are whole group columns, so every candidate of a removed key goes and
     // its count becomes 0. Each group that holds one is cleared row by row through the mask of
     // its removed columns, and each row's first key loses what the row lost.
-    std::vector<quint32> keys, groups;
-    m_columns.clear();
-    forEachRemovedKey(
-        removed, m_names.lastKeys(), m_lastCounts, [&](QChar c) { return m_names.lastKeysOf(c); },
-        [&](quint32 k) {
-            keys.push_back(k);
-            for (const CandidateList::Column &place : m_names.columnsOfLastKey(k)) {
-                quint32 &at = m_groupColumns[place.group];
-                if (at == 0) {
-                    groups.push_back(place.group);
-                    at = quint32(m_columns.size()) + 1;
-                    m_columns.resize(m_columns.size() + m_names.groups()[place.group].columns / 64 +
-                                     1);
+    BitCount::run([&] {
+        std::vector<quint32> keys, groups;
+        m_columns.clear();
+        forEachRemovedKey(
+            removed, m_names.lastKeys(), m_lastCounts,
+            [&](QChar c) { return m_names.lastKeysOf(c); },
+            [&](quint32 k) {
+                keys.push_back(k);
+                for (const CandidateList::Column &place : m_names.columnsOfLastKey(k)) {
+                    quint32 &at = m_groupColumns[place.group];
+                    if (at == 0) {
+                        groups.push_back(place.group);
+                        at = quint32(m_columns.size()) + 1;
+                        m_columns.resize(m_columns.size() +
+                                         m_names.groups()[place.group].columns / 64 + 1);
+                    }
+                    m_columns[at - 1 + place.column / 64] |= quint64(1) << (place.column & 63);
                 }
-                m_columns[at - 1 + place.column / 64] |= quint64(1) << (place.column & 63);
+            });
+        for (quint32 g : groups) {
+            const CandidateList::Group &group = m_names.groups()[g];
+            const quint32 *rowKeys = m_names.rowKeys().data() + group.rowKeys;
+            const quint64 *columns = m_columns.data() + m_groupColumns[g] - 1;
+            const size_t columnWords = group.columns / 64 + 1;
+            m_groupColumns[g] = 0;
+            auto clear = [&](qsizetype w, quint64 mask) {
+                const quint64 old = m_selection.word(w);
+                m_selection.setWord(w, old & ~mask);
+                return qint32(std::popcount(old & mask));
+            };
+            // One mask word over a row from bit `shift` of word w on; the bits the shift pushes out
+            // go into the next word (in two steps: a shift by 64 is undefined).
+            auto clearRow = [&](qsizetype w, int shift, quint64 mask) {
+                return clear(w, mask << shift) + clear(w + 1, mask >> 1 >> (63 - shift));
+            };
+            qint32 total = 0;
+            for (quint32 r = 0; r < group.rows; ++r) {
+                const qsizetype begin = group.rowBegin(r);
+                const qsizetype w = begin >> 6;
+                const int shift = int(begin & 63);
+                qint32 gone = clearRow(w, shift, columns[0]);
+                // A group wider than a word has more mask words, most of them empty.
+                for (size_t j = 1; j < columnWords; ++j) {
+                    if (columns[j])
+                        gone += clearRow(w + qsizetype(j), shift, columns[j]);
+                }
+                m_firstCounts.add(rowKeys[r], -gone);
+                total += gone;
             }
-        });
-    for (quint32 g : groups) {
-        const CandidateList::Group &group = m_names.groups()[g];
-        const quint32 *rowKeys = m_names.rowKeys().data() + group.rowKeys;
-        const quint64 *columns = m_columns.data() + m_groupColumns[g] - 1;
-        const size_t columnWords = group.columns / 64 + 1;
-        m_groupColumns[g] = 0;
-        auto clear = [&](qsizetype w, quint64 mask) {
-            const quint64 old = m_selection.word(w);
-            m_selection.setWord(w, old & ~mask);
-            return qint32(std::popcount(old & mask));
-        };
-        // One mask word over a row from bit `shift` of word w on; the bits the shift pushes out
-        // go into the next word (in two steps: a shift by 64 is undefined).
-        auto clearRow = [&](qsizetype w, int shift, quint64 mask) {
-            return clear(w, mask << shift) + clear(w + 1, mask >> 1 >> (63 - shift));
-        };
-        qint32 total = 0;
-        for (quint32 r = 0; r < group.rows; ++r) {
-            const qsizetype begin = group.rowBegin(r);
-            const qsizetype w = begin >> 6;
-            const int shift = int(begin & 63);
-            qint32 gone = clearRow(w, shift, columns[0]);
-            // A group wider than a word has more mask words, most of them empty.
-            for (size_t j = 1; j < columnWords; ++j) {
-                if (columns[j])
-                    gone += clearRow(w + qsizetype(j), shift, columns[j]);
-            }
-            m_firstCounts.add(rowKeys[r], -gone);
-            total += gone;
+            m_selectedCount -= total;
+            markUnsnapped(firstWord(group.begin), lastWord(group.end()) + 1);
         }
-        m_selectedCount -= total;
-        markUnsnapped(firstWord(group.begin), lastWord(group.end()) + 1);
-    }
-    for (quint32 k : keys)
-        m_lastCounts.add(k, -m_lastCounts.count(k));
+        for (quint32 k : keys)
+            m_lastCounts.add(k, -m_lastCounts.count(k));
+    });
 }
 
 qint32 NamingEngine::removeNames(const std::vector<qsizetype> &indices)

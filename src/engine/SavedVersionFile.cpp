@@ -149,8 +149,10 @@ std::optional<SavedMasks> read(QIODevice &in)
 
 bool isFileName(const QString &name)
 {
+    // The system would end the name at a NUL and open the file named by what comes before it.
     return !name.isEmpty() && name != QLatin1String(".") && !name.contains(QLatin1Char('/')) &&
-           !name.contains(QLatin1Char('\\')) && !name.contains(QLatin1String(".."));
+           !name.contains(QLatin1Char('\\')) && !name.contains(QLatin1String("..")) &&
+           !name.contains(QChar(0));
 }
 
 QString path(const QString &name)

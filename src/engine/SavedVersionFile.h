@@ -32,7 +32,8 @@ QByteArray encode(const BitSet &selection, const BitSet &elementMask);
 // allocates more than the file provides. Bytes after the second object are not read.
 std::optional<SavedMasks> read(QIODevice &in);
 
-// A name that stands for a file directly in "saved": not empty, no folder part, no "." or "..".
+// A name that stands for a file directly in "saved": not empty, no folder part, no "." or "..",
+// no NUL.
 bool isFileName(const QString &name);
 QString path(const QString &name);
 

@@ -412,6 +412,9 @@ void tst_SavedVersions::entriesThatNameNoSavedFile_data()
     // Not at the start of the file, a byte-order mark belongs to the file name.
     QTest::newRow("byte-order mark before the stamp")
         << QChar(0xFEFF) + QStringLiteral("0315-093000 label");
+    // The system's name of the file would end at the NUL: saved/0315-093000.
+    QTest::newRow("NUL inside the name")
+        << QStringLiteral("0315-093000") + QChar(0) + QStringLiteral("x label");
 }
 
 // Treated like an entry whose file is missing: previous label, FACTORY defaults, and no file

@@ -13,7 +13,10 @@ private slots:
     void badArguments();
     void jobs_data();
     void jobs();
+    void buildKinds_data();
+    void buildKinds();
     void fuzzHasATimeLimit();
+    void fuzzRunsEverySeed();
     void fuzzListsTargetsOnly();
     void offFormatFileFails();
     void installDepsTakesNoArguments();
@@ -101,6 +104,8 @@ void tst_scripts::badArguments_data()
                              << "SECONDS is '0'; it must be 1 or more";
     QTest::newRow("three arguments") << "fuzz" << QStringList{"fuzz_Sample", "10", "x"} << ""
                                      << "too many arguments: fuzz_Sample 10 x";
+    QTest::newRow("seeds and more") << "fuzz" << QStringList{"--seeds", "fuzz_Sample"} << ""
+                                    << "--seeds takes nothing more: --seeds fuzz_Sample";
 }
 
 void tst_scripts::badArguments()
@@ -141,6 +146,32 @@ void tst_scripts::jobs()
                                  "ctest --output-on-failure -j " + expected}));
 }
 
+void tst_scripts::buildKinds_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("configure");
+    const QString clang = QStringLiteral(" -DCMAKE_CXX_COMPILER=clang++");
+    const QString sanitize = QStringLiteral(
+        " -DCHENGXIN_SANITIZE=ON -DCHENGXIN_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug");
+    QTest::newRow("sanitize") << QStringList{"--sanitize"} << "build-sanitize" << sanitize;
+    QTest::newRow("clang") << QStringList{"--clang"} << "build-clang" << clang;
+    QTest::newRow("both") << QStringList{"--sanitize", "--clang"} << "build-clang-sanitize"
+                          << clang + sanitize;
+}
+
+void tst_scripts::buildKinds()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, folder);
+    QFETCH(QString, configure);
+    const ToolResult r = run(QStringLiteral("test"), args, QStringLiteral("2"));
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+    QCOMPARE(log(),
+             QStringList({"install-deps ", "cmake -S . -B " + folder + configure,
+                          "cmake --build " + folder + " -j 2", "ctest --output-on-failure -j 2"}));
+}
+
 void tst_scripts::fuzzHasATimeLimit()
 {
     const ToolResult r = run(QStringLiteral("fuzz"), {QStringLiteral("fuzz_Sample")});
@@ -149,6 +180,27 @@ void tst_scripts::fuzzHasATimeLimit()
     QVERIFY(!calls.isEmpty());
     QVERIFY2(calls.last().startsWith(QStringLiteral("fuzz_Sample -max_total_time=600 ")),
              qPrintable(calls.last()));
+}
+
+// Each seed file once, as a file: libFuzzer runs it and writes nothing. A target without seeds
+// is not started, since without files it would fuzz on and on.
+void tst_scripts::fuzzRunsEverySeed()
+{
+    const QDir tree(m_tree->path());
+    QVERIFY(tree.mkpath(QStringLiteral("fuzz/seeds/fuzz_Sample")));
+    Fixture::writeFile(tree.filePath(QStringLiteral("fuzz/seeds/fuzz_Sample/b")), "2");
+    Fixture::writeFile(tree.filePath(QStringLiteral("fuzz/seeds/fuzz_Sample/a")), "1");
+    Fixture::writeFile(tree.filePath(QStringLiteral("fuzz/fuzz_Unseeded.cpp")), "");
+    const ToolResult r =
+        run(QStringLiteral("fuzz"), {QStringLiteral("--seeds")}, QStringLiteral("3"));
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+    QCOMPARE(r.out, QByteArray("fuzz_Sample: 2 seeds pass\nfuzz_Unseeded: no seeds\n"));
+    const QStringList calls = log();
+    QVERIFY(!calls.isEmpty());
+    QCOMPARE(calls.mid(calls.size() - 2),
+             QStringList({"cmake --build build-fuzz -j 3 --target fuzz_Sample fuzz_Unseeded",
+                          "fuzz_Sample -timeout=60 " + tree.filePath("fuzz/seeds/fuzz_Sample/a") +
+                              ' ' + tree.filePath("fuzz/seeds/fuzz_Sample/b")}));
 }
 
 void tst_scripts::fuzzListsTargetsOnly()

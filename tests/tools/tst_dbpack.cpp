@@ -30,6 +30,15 @@ Fixture::ToolResult dbpack(const QStringList &args, const Fixture::ToolRun &how 
 
 // Larger than any pipe's buffer, so a reader that has gone is noticed while writing.
 const qsizetype beyondPipeBuffer = 2 << 20;
+// The most that dbpack reads: 64 MiB.
+const qint64 inputLimit = qint64(64) << 20;
+
+// A file of that many zero bytes that takes no room on the disk.
+bool makeSparseFile(const QString &path, qint64 size)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.resize(size);
+}
 } // namespace
 
 class tst_dbpack : public QObject {
@@ -49,6 +58,9 @@ private slots:
     void fifoReaderGone();
     void standardOutputReaderGone();
     void failedWriteKeepsTheOldFile();
+    void overLongInputIsRefused_data();
+    void overLongInputIsRefused();
+    void inputOfTheLimitIsPacked();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -329,6 +341,41 @@ void tst_dbpack::failedWriteKeepsTheOldFile()
     QCOMPARE(readFile(out), QByteArray("the old content"));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList({"out", "plain"}));
+}
+
+void tst_dbpack::overLongInputIsRefused_data()
+{
+    QTest::addColumn<QString>("input"); // FILE stands for a file one byte past the limit
+    QTest::newRow("file one byte past the limit") << "FILE";
+    QTest::newRow("endless device") << "/dev/zero";
+}
+
+// Refused with its name and the limit, before more of it is held; nothing is written.
+void tst_dbpack::overLongInputIsRefused()
+{
+    QFETCH(QString, input);
+    if (input == QLatin1String("FILE")) {
+        input = m_dir->filePath("long");
+        QVERIFY(makeSparseFile(input, inputLimit + 1));
+    }
+    const QString out = m_dir->filePath("out");
+    for (const char *mode : {"pack", "unpack", "pack-charinfo"}) {
+        const Fixture::ToolResult r = dbpack({mode, input, out});
+        QCOMPARE(r.exitCode, 1);
+        QCOMPARE(QString::fromUtf8(r.err),
+                 QStringLiteral("dbpack: cannot read %1: more than the limit of 67108864 bytes\n")
+                     .arg(input));
+        QVERIFY(!QFile::exists(out));
+    }
+}
+
+void tst_dbpack::inputOfTheLimitIsPacked()
+{
+    const QString in = m_dir->filePath("limit"), out = m_dir->filePath("out");
+    QVERIFY(makeSparseFile(in, inputLimit));
+    const Fixture::ToolResult r = dbpack({"pack", in, out});
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+    QCOMPARE(unpackData(readFile(out)).size(), inputLimit);
 }
 
 QTEST_GUILESS_MAIN(tst_dbpack)

@@ -115,17 +115,29 @@ QString ToolFiles::failure(const char *verb, const QString &path, int errorNumbe
         .arg(QLatin1String(verb), name, QString::fromLocal8Bit(std::strerror(errorNumber)));
 }
 
-bool ToolFiles::readFile(const QString &path, QByteArray &bytes, QString *error)
+bool ToolFiles::readFile(const QString &path, QByteArray &bytes, QString *error, qint64 maxBytes)
 {
     const bool standardInput = path == QLatin1String("-");
     const int fd =
         standardInput ? 0 : ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return fail("read", path, errno, error);
+    const auto tooLong = [&] {
+        if (!standardInput)
+            ::close(fd);
+        if (error)
+            *error = QStringLiteral("cannot read %1: more than the limit of %2 bytes")
+                         .arg(standardInput ? QStringLiteral("standard input") : path)
+                         .arg(maxBytes);
+        return false;
+    };
     QByteArray out;
     struct stat st;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        if (maxBytes >= 0 && st.st_size > maxBytes)
+            return tooLong();
         out.reserve(qsizetype(st.st_size));
+    }
     char buffer[65536];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -140,6 +152,8 @@ bool ToolFiles::readFile(const QString &path, QByteArray &bytes, QString *error)
             return fail("read", path, e, error);
         }
         out.append(buffer, qsizetype(n));
+        if (maxBytes >= 0 && out.size() > maxBytes)
+            return tooLong();
     }
     if (!standardInput)
         ::close(fd);

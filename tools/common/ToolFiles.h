@@ -15,8 +15,11 @@ public:
     // write error with a message.
     static void ignoreBrokenPipe();
 
-    // "-" reads standard input.
-    static bool readFile(const QString &path, QByteArray &bytes, QString *error);
+    // "-" reads standard input. With maxBytes of 0 or more, an input longer than that is refused
+    // ("cannot read a.txt: more than the limit of 10 bytes") before more of it is held: an
+    // endless device or pipe ends with a message instead of taking all memory.
+    static bool readFile(const QString &path, QByteArray &bytes, QString *error,
+                         qint64 maxBytes = -1);
     // "-" writes standard output.
     static bool writeFile(const QString &path, const QByteArray &bytes, QString *error);
     static bool writeStandardOutput(const QByteArray &bytes, QString *error);

@@ -17,6 +17,10 @@
 #include <cstdio>
 
 namespace {
+// Far more than any data file holds (the largest plain table is under 2 MiB): a longer input is
+// the wrong file or an endless device.
+constexpr qint64 INPUT_LIMIT = qint64(64) << 20;
+
 int fail(const QString &message)
 {
     const QByteArray text = QStringLiteral("dbpack: %1\n").arg(message).toUtf8();
@@ -59,15 +63,15 @@ int main(int argc, char **argv)
     if (!modes.contains(mode))
         return usage(QStringLiteral("unknown mode %1").arg(mode));
 
-    QByteArray input;
-    QString error;
-    if (!ToolFiles::readFile(inPath, input, &error))
-        return fail(error);
-
     const QString inputName =
         inPath == QLatin1String("-") ? QStringLiteral("standard input") : inPath;
-    QByteArray output;
+    // Every failure, running out of memory included, is a message and exit code 1.
     try {
+        QByteArray input;
+        QString error;
+        if (!ToolFiles::readFile(inPath, input, &error, INPUT_LIMIT))
+            return fail(error);
+        QByteArray output;
         if (mode == QLatin1String("pack")) {
             output = packData(input);
         } else if (mode == QLatin1String("unpack")) {
@@ -78,10 +82,10 @@ int main(int argc, char **argv)
                 return fail(QStringLiteral("%1: %2").arg(inputName, error));
             output = packData(charInfoRecords(rows));
         }
+        if (!ToolFiles::writeFile(outPath, output, &error))
+            return fail(error);
     } catch (const std::exception &e) {
         return fail(QStringLiteral("%1: %2").arg(inputName, QString::fromUtf8(e.what())));
     }
-    if (!ToolFiles::writeFile(outPath, output, &error))
-        return fail(error);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "CharTables.h"
 
 #include "HandLists.h"
+#include "Plausibility.h"
 #include "ToolFiles.h"
 
 #include <QDir>
@@ -90,6 +91,24 @@ bool CharTables::build()
         m_error = m_words.error();
         return false;
     }
+    // Far below what the real inputs hold (7909 kTGH characters of 16 bits, some 17000 girls'
+    // and 25000 boys' names, 1018 one-character surnames, 349046 words, 337394 word readings).
+    m_error = Plausibility::firstShortfall({
+        {QStringLiteral("the Unihan files in %1").arg(m_inputs.unihanFolder),
+         QStringLiteral("kTGH characters of 16 bits"), m_standard.size(), 7500},
+        {QStringLiteral("the name corpus %1").arg(m_inputs.corpusFolder),
+         QStringLiteral("girls' names"), m_corpus.counts(0).names, 1000},
+        {QStringLiteral("the name corpus %1").arg(m_inputs.corpusFolder),
+         QStringLiteral("boys' names"), m_corpus.counts(1).names, 1000},
+        {QStringLiteral("the surname list %1").arg(m_inputs.surnameFile),
+         QStringLiteral("one-character surnames"), m_surnames.single().size(), 500},
+        {QStringLiteral("the word list %1").arg(m_inputs.jiebaDictionary), QStringLiteral("words"),
+         m_words.wordsRead(), 100000},
+        {QStringLiteral("the word readings %1").arg(m_inputs.wordReadings),
+         QStringLiteral("word readings"), m_wordReadings, 100000},
+    });
+    if (!m_error.isEmpty())
+        return false;
     if (!loadMeanings())
         return false;
     buildDictionaries();

@@ -2,6 +2,7 @@
 // jieba word list, the THUOCL lists, the name corpus, the surname list and the meanings.
 #include "CharTables.h"
 #include "CharTablesReport.h"
+#include "Plausibility.h"
 #include "Subcommand.h"
 #include "ToolFiles.h"
 
@@ -13,11 +14,16 @@ int runChars(const QStringList &arguments)
     QString sharedData = QStringLiteral("../shared/data");
     QString out;
     bool report = false;
+    bool force = false;
     QHash<QString, QString> paths;
     for (int i = 0; i < arguments.size(); ++i) {
         const QString &a = arguments[i];
         if (a == QLatin1String("--report")) {
             report = true;
+            continue;
+        }
+        if (a == QLatin1String("--force")) {
+            force = true;
             continue;
         }
         static const QStringList withValue = {
@@ -30,6 +36,8 @@ int runChars(const QStringList &arguments)
             std::fprintf(stderr,
                          "datagen chars: unknown option or missing value: %s\n"
                          "options: --report (print the figures; writes only with --out)\n"
+                         "         --force (write tables even when one comes out empty or far\n"
+                         "         smaller than the committed one)\n"
                          "         --out DIR (default resources/tables)\n"
                          "         --shared-data DIR (default ../shared/data)\n"
                          "         --unihan DIR --jieba FILE --corpus DIR --surnames FILE\n"
@@ -65,6 +73,15 @@ int runChars(const QStringList &arguments)
         std::fprintf(stderr, "datagen chars: %s\n", qPrintable(tables.error()));
         return 1;
     }
+    if (!out.isEmpty() && !force) {
+        const QString shrunk =
+            Plausibility::firstShrunkTable(tables.files(), Plausibility::committedFolder());
+        if (!shrunk.isEmpty()) {
+            std::fprintf(stderr, "datagen chars: %s; nothing written (--force writes it)\n",
+                         qPrintable(shrunk));
+            return 1;
+        }
+    }
     QString error;
     if (!out.isEmpty() && !tables.write(out, &error)) {
         std::fprintf(stderr, "datagen chars: %s\n", qPrintable(error));
@@ -80,6 +97,7 @@ int runChars(const QStringList &arguments)
 
 const bool registered = Datagen::registerSubcommand(
     {"chars",
+     "[--force] "
      "[--report] [--out DIR] [--shared-data DIR] [--unihan DIR] [--jieba FILE] "
      "[--corpus DIR] [--surnames FILE] [--thuocl DIR] [--opencc CONFIG] [--meanings FILE] "
      "[--word-readings FILE]",

@@ -109,6 +109,7 @@ void WordList::addLine(const QString &line)
     const QStringList fields = line.trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (fields.size() < 2)
         return;
+    ++m_wordsRead;
     const QString &word = fields[0];
     const QString tag = fields.value(2);
     bool ok = false;

@@ -52,6 +52,8 @@ public:
     // was not shown beside); the person-name tags a word kept despite them.
     int leftOut(Verdict verdict) const { return m_leftOut[size_t(verdict)]; }
     int keptDespiteTag() const { return m_keptDespiteTag; }
+    // Dictionary lines read that hold a word and more, whatever their verdict.
+    int wordsRead() const { return m_wordsRead; }
     static const char *verdictName(Verdict verdict);
 
     // For small fixtures.
@@ -73,5 +75,6 @@ private:
     QHash<QChar, QList<Word>> m_byChar;
     std::array<int, 10> m_leftOut{};
     int m_keptDespiteTag = 0;
+    int m_wordsRead = 0;
     QString m_error;
 };
