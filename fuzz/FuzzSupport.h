@@ -79,7 +79,7 @@ inline QByteArray generatedRecord()
     generator.loadElementTable();
     QBuffer buffer;
     if (!generator.writeSettings(QStringLiteral("pqd"), 362, QChar(u'王'), 2010, 5, 3, 8, 5,
-                                 QString(), 1, buffer))
+                                 QString(), Sex::Boy, buffer))
         fail(QStringLiteral("the built-in tables give no record"));
     return buffer.data();
 }
