@@ -156,6 +156,12 @@ void tst_WindowTitles::untitledBoxesShowTheProgramsNameAndTitledWindowsTheirOwn(
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QString::fromLatin1(childVariable), QStringLiteral("1"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    // On a real display the desktop's own plugins leave allocations in modules that are gone
+    // before a sanitizer build's leak check, where no suppression can name them; the program's
+    // own leaks are checked by the tests on the offscreen platform.
+    if (env.contains(QStringLiteral("ASAN_OPTIONS")))
+        env.insert(QStringLiteral("ASAN_OPTIONS"),
+                   env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
     child.setProcessEnvironment(env);
     child.setWorkingDirectory(folder.path());
     child.start(xvfbRun, {QStringLiteral("-a"), QCoreApplication::applicationFilePath()});
