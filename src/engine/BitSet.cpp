@@ -29,7 +29,7 @@ void BitSet::set(qsizetype i)
 
 qsizetype BitSet::count() const
 {
-    return BitCount::run([this] {
+    return BitCount::dispatch([this] {
         qsizetype n = 0;
         for (quint64 w : m_words)
             n += std::popcount(w);

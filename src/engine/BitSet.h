@@ -8,9 +8,9 @@
 
 // std::popcount is one instruction only where the compiler may use POPCNT, which the x86-64
 // baseline lacks (GCC then calls a library routine per word). Code that counts many bits runs
-// inside BitCount::run: it is built twice, once for processors with the instruction, and a flag
-// read at run time picks one. Plain functions, so every compiler links it: clang 14 cannot call
-// a target_clones function from another file.
+// inside BitCount::dispatch: it is built twice, once for processors with the instruction, and a
+// flag read at run time picks one. Plain functions, so every compiler links it: clang 14 cannot
+// call a target_clones function from another file.
 namespace BitCount {
 #if defined(__x86_64__) && defined(__GNUC__)
 inline bool hasPopcnt()
@@ -31,12 +31,12 @@ template <typename F> __attribute__((flatten)) auto portable(F f)
 {
     return f();
 }
-template <typename F> auto run(F &&f)
+template <typename F> auto dispatch(F &&f)
 {
     return hasPopcnt() ? withPopcnt(f) : portable(f);
 }
 #else
-template <typename F> auto run(F &&f)
+template <typename F> auto dispatch(F &&f)
 {
     return f();
 }

@@ -309,7 +309,7 @@ void NamingEngine::applyFilters()
 void NamingEngine::countRow(const CandidateList::Group &group, quint32 row, const WordView &bits,
                             int sign)
 {
-    BitCount::run([&, row, sign] {
+    BitCount::dispatch([&, row, sign] {
         const qsizetype begin = group.rowBegin(row);
         const qsizetype end = begin + group.columns;
         const qsizetype n = bits.popcount(begin, end);
@@ -329,7 +329,7 @@ void NamingEngine::countRow(const CandidateList::Group &group, quint32 row, cons
 
 void NamingEngine::countGroup(const CandidateList::Group &group, const WordView &bits, int sign)
 {
-    BitCount::run([&, sign] {
+    BitCount::dispatch([&, sign] {
         // Rows whose names all count add to every column once, at the end.
         const quint32 *rowKeys = m_names.rowKeys().data() + group.rowKeys;
         qint32 fullRows = 0;
@@ -463,7 +463,7 @@ void NamingEngine::removeByFirstChars(const std::vector<CharKey> &removed)
         return;
     // A name matches through its key at the position; a key's names are whole group rows. At
     // the first position the star's key (★, 0) is that of every one-character name.
-    BitCount::run([&] {
+    BitCount::dispatch([&] {
         forEachRemovedKey(
             removed, m_names.firstKeys(), m_firstCounts,
             [&](QChar c) { return m_names.firstKeysOf(c); },
@@ -499,7 +499,7 @@ void NamingEngine::removeByLastChars(const std::vector<CharKey> &removed)
     // A last key's names are whole group columns, so every candidate of a removed key goes and
     // its count becomes 0. Each group that holds one is cleared row by row through the mask of
     // its removed columns, and each row's first key loses what the row lost.
-    BitCount::run([&] {
+    BitCount::dispatch([&] {
         std::vector<quint32> keys, groups;
         m_columns.clear();
         forEachRemovedKey(
@@ -697,9 +697,10 @@ void NamingEngine::loadVersion(const QString &entry)
     } else if (const std::optional<ResultsFile::Entry> named = ResultsFile::parseEntry(entry)) {
         // An entry that names no file, whose file is missing or is another project's, keeps the
         // label.
-        SavedVersionFile::Loaded loaded = isOtherProjects(entry)
-                                              ? SavedVersionFile::Loaded{}
-                                              : SavedVersionFile::load(named->fileName);
+        const bool others = SavedVersionFile::ownerOf(named->fileName, m_projectFingerprint) ==
+                            SavedVersionFile::Owner::OtherProject;
+        SavedVersionFile::Loaded loaded =
+            others ? SavedVersionFile::Loaded{} : SavedVersionFile::load(named->fileName);
         if (loaded.opened) {
             m_currentLabel = named->label;
             masks = std::move(loaded.masks);
@@ -737,11 +738,11 @@ std::optional<QString> NamingEngine::failSave(const QString &why)
     return std::nullopt;
 }
 
-std::optional<QString> NamingEngine::saveVersion(const LabelPrompt &askLabel)
+std::optional<QString> NamingEngine::saveVersion(const LabelPrompt &promptLabel)
 {
     m_lastSaveError.clear();
     const std::optional<QString> answer =
-        askLabel ? askLabel(m_currentLabel.value_or(DEFAULT_LABEL)) : std::nullopt;
+        promptLabel ? promptLabel(m_currentLabel.value_or(DEFAULT_LABEL)) : std::nullopt;
     if (!answer)
         return std::nullopt;
     const QString label = ResultsFile::storableLabel(*answer);

@@ -137,7 +137,7 @@ public:
     void loadSavedVersions();
     void loadVersion(const QString &entry);
     // The label followed by the stamp, or nothing when cancelled or when writing failed.
-    std::optional<QString> saveVersion(const LabelPrompt &askLabel);
+    std::optional<QString> saveVersion(const LabelPrompt &promptLabel);
 
     // --- texts ---
     QString fullName(qsizetype index) const;

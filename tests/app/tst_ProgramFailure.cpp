@@ -3,7 +3,7 @@
 // main view with its embedded browsers. Each ends the process with exit code 0 and the failure on
 // standard error.
 
-#include "app/QuillfernRed.h"
+#include "ProgramOrTests.h"
 #include "engine/ServiceLinks.h"
 #include "web/BrowserProbe.h"
 
@@ -144,16 +144,7 @@ void tst_ProgramFailure::anEscapedFailureEndsWithZeroAndSaysWhat()
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsSet(childVariable)) {
-        QStringList arguments;
-        for (int i = 1; i < argc; ++i)
-            arguments.append(QString::fromLocal8Bit(argv[i]));
-        QuillfernRed::main(arguments);
-        return 0;
-    }
-    QApplication app(argc, argv);
-    tst_ProgramFailure test;
-    return QTest::qExec(&test, argc, argv);
+    return programOrTests<tst_ProgramFailure>(argc, argv, childVariable);
 }
 
 #include "tst_ProgramFailure.moc"

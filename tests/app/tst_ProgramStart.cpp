@@ -8,7 +8,7 @@
 #include "PaneText.h"
 #include "TestSupport.h"
 
-#include "app/QuillfernRed.h"
+#include "ProgramOrTests.h"
 #include "engine/ServiceLinks.h"
 #include "web/BrowserProbe.h"
 #include "web/WebPane.h"
@@ -491,16 +491,7 @@ void tst_ProgramStart::aUserWalksEveryStepSavesUndoesAndCloses()
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsSet(childVariable)) {
-        QStringList arguments;
-        for (int i = 1; i < argc; ++i)
-            arguments.append(QString::fromLocal8Bit(argv[i]));
-        QuillfernRed::main(arguments);
-        return 0;
-    }
-    QApplication app(argc, argv);
-    tst_ProgramStart test;
-    return QTest::qExec(&test, argc, argv);
+    return programOrTests<tst_ProgramStart>(argc, argv, childVariable);
 }
 
 #include "tst_ProgramStart.moc"

@@ -3,7 +3,7 @@
 // the display as a window manager reads it. A box without a title of its own shows the program's
 // name; every titled window shows exactly its title.
 
-#include "app/QuillfernRed.h"
+#include "ProgramOrTests.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -187,16 +187,7 @@ void tst_WindowTitles::untitledBoxesShowTheProgramsNameAndTitledWindowsTheirOwn(
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsSet(childVariable)) {
-        QStringList arguments;
-        for (int i = 1; i < argc; ++i)
-            arguments.append(QString::fromLocal8Bit(argv[i]));
-        QuillfernRed::main(arguments);
-        return 0;
-    }
-    QApplication app(argc, argv);
-    tst_WindowTitles test;
-    return QTest::qExec(&test, argc, argv);
+    return programOrTests<tst_WindowTitles>(argc, argv, childVariable);
 }
 
 #include "tst_WindowTitles.moc"
